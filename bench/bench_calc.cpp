@@ -1,0 +1,84 @@
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "calc/batch.h"
+#include "calc/format.h"
+
+namespace {
+
+struct TPress {
+  std::string Ore, Crystal, Count, Sell;
+  std::int32_t Type;
+  bool Blessed;
+};
+
+std::vector<TPress> Presses() {
+  std::mt19937 Random(12345);
+  std::uniform_int_distribution<int> Price(1, 200000), Count(1, 100000), Type(-1, 9);
+  std::vector<TPress> Result;
+  for (int I = 0; I < 1024; ++I)
+    Result.push_back({std::to_string(Price(Random)), std::to_string(Price(Random)), std::to_string(Count(Random)),
+                      std::to_string(Price(Random) / 100), Type(Random), (I & 1) != 0});
+  return Result;
+}
+
+std::vector<double> ResultNumbers() {
+  std::vector<double> Numbers;
+  for (const TPress &Press : Presses()) {
+    const auto Outcome = CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
+    const TCalcResult &R = std::get<TCalcResult>(Outcome);
+    Numbers.insert(Numbers.end(), {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit});
+  }
+  return Numbers;
+}
+
+// One press of the calculate button: four conversions, the arithmetic, the
+// verdict and the five texts.
+void BM_PressWithFormatting(benchmark::State &State) {
+  const std::vector<TPress> Inputs = Presses();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    const TPress &Press = Inputs[I++ % Inputs.size()];
+    const auto Outcome = CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
+    const TCalcResult &R = std::get<TCalcResult>(Outcome);
+    for (double Value : {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit}) {
+      std::string Text = FormatResultNumber(Value, U',');
+      benchmark::DoNotOptimize(Text);
+    }
+    benchmark::DoNotOptimize(R.Verdict);
+  }
+}
+BENCHMARK(BM_PressWithFormatting);
+
+void BM_FormatResultNumber(benchmark::State &State) {
+  const std::vector<double> Numbers = ResultNumbers();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    std::string Text = FormatResultNumber(Numbers[I++ % Numbers.size()], U'.');
+    benchmark::DoNotOptimize(Text);
+  }
+}
+BENCHMARK(BM_FormatResultNumber);
+
+// The libc's exact 18-digit conversion on the same doubles, for scale.
+void BM_SnprintfE17(benchmark::State &State) {
+  const std::vector<double> Numbers = ResultNumbers();
+  std::size_t I = 0;
+  std::array<char, 40> Buffer{};
+  for (auto _ : State) {
+    const int Length = std::snprintf(Buffer.data(), Buffer.size(), "%.17e", Numbers[I++ % Numbers.size()]);
+    benchmark::DoNotOptimize(Length);
+    benchmark::DoNotOptimize(Buffer);
+  }
+}
+BENCHMARK(BM_SnprintfE17);
+
+}  // namespace
+
+BENCHMARK_MAIN();
