@@ -23,15 +23,17 @@ std::vector<TPress> Presses() {
   std::uniform_int_distribution<int> Price(1, 200000), Count(1, 100000), Type(-1, 9);
   std::vector<TPress> Result;
   for (int I = 0; I < 1024; ++I)
-    Result.push_back({std::to_string(Price(Random)), std::to_string(Price(Random)), std::to_string(Count(Random)),
-                      std::to_string(Price(Random) / 100), Type(Random), (I & 1) != 0});
+    Result.push_back({std::to_string(Price(Random)), std::to_string(Price(Random)),
+                      std::to_string(Count(Random)), std::to_string(Price(Random) / 100), Type(Random),
+                      (I & 1) != 0});
   return Result;
 }
 
 std::vector<double> ResultNumbers() {
   std::vector<double> Numbers;
   for (const TPress &Press : Presses()) {
-    const auto Outcome = CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
+    const auto Outcome =
+        CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
     const TCalcResult &R = std::get<TCalcResult>(Outcome);
     Numbers.insert(Numbers.end(), {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit});
   }
@@ -45,7 +47,8 @@ void BM_PressWithFormatting(benchmark::State &State) {
   std::size_t I = 0;
   for (auto _ : State) {
     const TPress &Press = Inputs[I++ % Inputs.size()];
-    const auto Outcome = CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
+    const auto Outcome =
+        CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
     const TCalcResult &R = std::get<TCalcResult>(Outcome);
     for (double Value : {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit}) {
       std::string Text = FormatResultNumber(Value, U',');
@@ -79,6 +82,6 @@ void BM_SnprintfE17(benchmark::State &State) {
 }
 BENCHMARK(BM_SnprintfE17);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

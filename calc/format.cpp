@@ -11,22 +11,24 @@ namespace {
 constexpr int RoundedDigits = 18;
 constexpr int ShownDigits = 15;
 
-void AppendUtf8(std::string &Out, char32_t C) {
+// Writes C as UTF-8 at Out and returns the end.
+char *PutUtf8(char *Out, char32_t C) {
   if (C < 0x80) {
-    Out += static_cast<char>(C);
+    *Out++ = static_cast<char>(C);
   } else if (C < 0x800) {
-    Out += static_cast<char>(0xC0 | (C >> 6));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
+    *Out++ = static_cast<char>(0xC0 | (C >> 6));
+    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
   } else if (C < 0x10000) {
-    Out += static_cast<char>(0xE0 | (C >> 12));
-    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
+    *Out++ = static_cast<char>(0xE0 | (C >> 12));
+    *Out++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
   } else {
-    Out += static_cast<char>(0xF0 | (C >> 18));
-    Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
+    *Out++ = static_cast<char>(0xF0 | (C >> 18));
+    *Out++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    *Out++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
   }
+  return Out;
 }
 
 } // namespace
@@ -72,44 +74,44 @@ std::string FormatResultNumber(double Value, char32_t Separator) {
   while (Count > 1 && Digits[static_cast<std::size_t>(Count - 1)] == '0')
     --Count;
 
-  std::string Text;
-  Text.reserve(24);
+  // Built in place and copied once: the longest text is "-0,000" plus 15
+  // digits, or 15 digits with a separator and "E-324", under 32 bytes.
+  std::array<char, 32> Text{};
+  char *Out = Text.data();
   if (Value < 0)
-    Text += '-';
+    *Out++ = '-';
   const int X = Exponent + 1; // value = 0.d1d2... * 10^X
   const auto Digit = [&](int I) { return Digits[static_cast<std::size_t>(I)]; };
   if (X >= -3 && X <= 15) {
     if (X <= 0) {
-      Text += '0';
-      AppendUtf8(Text, Separator);
-      Text.append(static_cast<std::size_t>(-X), '0');
+      *Out++ = '0';
+      Out = PutUtf8(Out, Separator);
+      for (int I = X; I < 0; ++I)
+        *Out++ = '0';
       for (int I = 0; I < Count; ++I)
-        Text += Digit(I);
+        *Out++ = Digit(I);
     } else {
       for (int I = 0; I < X; ++I)
-        Text += I < Count ? Digit(I) : '0';
+        *Out++ = I < Count ? Digit(I) : '0';
       if (Count > X) {
-        AppendUtf8(Text, Separator);
+        Out = PutUtf8(Out, Separator);
         for (int I = X; I < Count; ++I)
-          Text += Digit(I);
+          *Out++ = Digit(I);
       }
     }
   } else {
-    Text += Digit(0);
+    *Out++ = Digit(0);
     if (Count > 1) {
-      AppendUtf8(Text, Separator);
+      Out = PutUtf8(Out, Separator);
       for (int I = 1; I < Count; ++I)
-        Text += Digit(I);
+        *Out++ = Digit(I);
     }
-    Text += 'E';
+    *Out++ = 'E';
     if (Exponent < 0)
-      Text += '-';
-    std::array<char, 8> ExponentDigits{};
-    const auto Written = std::to_chars(ExponentDigits.data(), ExponentDigits.data() + ExponentDigits.size(),
-                                       std::abs(Exponent));
-    Text.append(ExponentDigits.data(), Written.ptr);
+      *Out++ = '-';
+    Out = std::to_chars(Out, Text.data() + Text.size(), std::abs(Exponent)).ptr;
   }
-  return Text;
+  return std::string(Text.data(), Out);
 }
 
 char32_t ResolveDecimalSeparator(std::u32string_view Regional) {

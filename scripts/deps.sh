@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, or prints the command when
-# not root. Usage: scripts/deps.sh [--ui] [--xvfb]
+# not root. Usage: scripts/deps.sh [--ui] [--test] [--xvfb]
+#   --ui    Qt 6 and the window font
+#   --test  Clang with its sanitizer runtime, and clang-format
+#   --xvfb  a virtual X server and the tools that drive and photograph it
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
 for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine) ;;
-    --xvfb) packages+=(xvfb xauth imagemagick) ;;
+    --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -30,27 +30,29 @@ struct TBatchCase {
 
 const TBatchCase BatchCases[] = {
     {"SpS D", "100", "200", "1000", "10", stSpsD, false, "5", "30", "10", "5000", "5000", VerdictGoSell},
-    {"SpS D blessed", "100", "200", "1000", "10", stSpsD, true, "12", "80", "20", "12000", "-2000", VerdictIll},
+    {"SpS D blessed", "100", "200", "1000", "10", stSpsD, true, "12", "80", "20", "12000", "-2000",
+     VerdictIll},
     {"SS C thirds", "1", "1", "1000", "0", stSsC, false, "0.02", "16.6666666666667", "3.33333333333333", "20",
      "-20", VerdictIll},
-    {"SS C single shot", "1", "1", "1", "0", stSsC, false, "0.02", "0.0166666666666667", "0.00333333333333333",
-     "0.02", "-0.02", VerdictIll},
+    {"SS C single shot", "1", "1", "1", "0", stSsC, false, "0.02", "0.0166666666666667",
+     "0.00333333333333333", "0.02", "-0.02", VerdictIll},
     // Extended precision pushes the cost just above 30 and the profit below 0;
     // doubles throughout would give 0 and the other verdict.
     {"SpS B rounding", "100", "3000", "300", "30", stSpsB, false, "30", "30", "2", "9000",
      "-1.06581410364015E-12", VerdictIll},
     {"SS D rounding", "16", "614", "111704", "6", stSsD, false, "6.3", "1117.04", "1117.04", "703735.2",
      "-33511.2", VerdictIll},
-    {"SS D exact cost", "580", "19920", "72994", "205", stSsD, false, "205", "729.94", "729.94", "14963770", "0",
-     VerdictNotSerious},
+    {"SS D exact cost", "580", "19920", "72994", "205", stSsD, false, "205", "729.94", "729.94", "14963770",
+     "0", VerdictNotSerious},
     {"blessed ignored for SS", "100", "200", "1000", "10", stSsD, true, "3", "10", "10", "3000", "7000",
      VerdictGoSell},
     {"nothing selected", "100", "200", "40", "25", -1, true, "0", "0", "0", "0", "1000", VerdictLow},
     {"profit exactly 100", "5", "5", "10", "10", -1, false, "0", "0", "0", "0", "100", VerdictNotSerious},
-    {"empty sell, nothing selected", "5", "5", "10", "", -1, false, "0", "0", "0", "0", "0", VerdictNotSerious},
+    {"empty sell, nothing selected", "5", "5", "10", "", -1, false, "0", "0", "0", "0", "0",
+     VerdictNotSerious},
     {"empty sell costs", "5", "5", "10", "", stSsS, false, "0.82", "1.6", "0.04", "8.2", "-8.2", VerdictIll},
-    {"largest batch", "1", "1", "2147483647", "2147483647", -1, false, "0", "0", "0", "0", "4.61168601413242E18",
-     VerdictGoSell},
+    {"largest batch", "1", "1", "2147483647", "2147483647", -1, false, "0", "0", "0", "0",
+     "4.61168601413242E18", VerdictGoSell},
     {"hex and spaces", "  $64", "x0C8", "0X3E8", "+10", stSpsD, false, "5", "30", "10", "5000", "5000",
      VerdictGoSell},
 };
@@ -82,7 +84,7 @@ TEST(CalculateBatch, TotalAndProfitUseTheRoundedCost) {
 struct TFailureCase {
   const char *Name;
   std::string Ore, Crystal, Count, Sell;
-  const char *Message;  // nullptr for the out-of-range failure
+  const char *Message; // nullptr for the out-of-range failure
 };
 
 const TFailureCase FailureCases[] = {
@@ -135,4 +137,4 @@ TEST(VerdictFor, ComparesTheDoubleWithTheExactThresholds) {
   EXPECT_EQ(VerdictFor(std::nextafter(1000.0, Inf)), VerdictGoSell);
 }
 
-}  // namespace
+} // namespace

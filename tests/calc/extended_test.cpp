@@ -110,9 +110,14 @@ TEST(TExtended, OperationsMatchX87OnRandomOperands) {
   const auto Operand = [&] {
     std::uint64_t Significand = Random() | Top;
     switch (Shapes(Random)) {
-    case 0: Significand &= ~std::uint64_t{0} << 40; break;  // short, so sums land on ties
-    case 1: Significand = Top | (Random() & 0xFFF); break;  // near a power of two
-    default: break;
+    case 0:
+      Significand &= ~std::uint64_t{0} << 40;
+      break; // short, so sums land on ties
+    case 1:
+      Significand = Top | (Random() & 0xFFF);
+      break; // near a power of two
+    default:
+      break;
     }
     return Ext((Random() & 1) != 0, Significand, Exponents(Random) - 63);
   };
@@ -120,14 +125,15 @@ TEST(TExtended, OperationsMatchX87OnRandomOperands) {
     const TExtended A = Operand();
     TExtended B = Operand();
     switch (Random() & 7) {
-    case 0:  // same magnitude region: deep cancellation
+    case 0: // same magnitude region: deep cancellation
       B.Exponent = A.Exponent;
       break;
-    case 1:  // just out of reach: the bits that fall off decide a tie
+    case 1: // just out of reach: the bits that fall off decide a tie
       B.Significand = Top | (Random() & 1);
       B.Exponent = A.Exponent - 64 - static_cast<std::int32_t>(Random() % 3);
       break;
-    default: break;
+    default:
+      break;
     }
     const long double Sum = ToLongDouble(A) + ToLongDouble(B);
     const long double Product = ToLongDouble(A) * ToLongDouble(B);
@@ -174,9 +180,10 @@ TEST(ComputeBatch, MatchesX87OnAMillionHardInputs) {
     const TShotRates Rates = GetShotRates(Type, Blessed);
     // Sell prices near the cost make the profit a cancellation.
     const double Cost = X87Batch(In, Rates).CostPerShot;
-    In.SellPrice = (I & 1) != 0 ? static_cast<std::int32_t>(std::clamp(std::round(Cost) + Near(Random), 0.0,
-                                                                        2147483647.0))
-                                : Positive();
+    In.SellPrice =
+        (I & 1) != 0
+            ? static_cast<std::int32_t>(std::clamp(std::round(Cost) + Near(Random), 0.0, 2147483647.0))
+            : Positive();
     const TCalcResult Got = ComputeBatch(In, Rates);
     const TCalcResult Want = X87Batch(In, Rates);
     const bool Same = Bits(Got.CostPerShot) == Bits(Want.CostPerShot) &&
@@ -185,9 +192,10 @@ TEST(ComputeBatch, MatchesX87OnAMillionHardInputs) {
                       Bits(Got.TotalCost) == Bits(Want.TotalCost) && Bits(Got.Profit) == Bits(Want.Profit);
     if (!Same) {
       FAIL() << "seed " << Seed << ", case " << I << ": inputs " << In.OrePrice << ", " << In.CrystalPrice
-             << ", " << In.ShotCount << ", " << In.SellPrice << ", type " << Type << (Blessed ? " blessed" : "");
+             << ", " << In.ShotCount << ", " << In.SellPrice << ", type " << Type
+             << (Blessed ? " blessed" : "");
     }
   }
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ namespace {
 struct TFormatCase {
   const char *Name;
   double Value;
-  const char *Text;  // with a full stop
+  const char *Text; // with a full stop
 };
 
 const TFormatCase FormatCases[] = {
@@ -123,7 +123,7 @@ std::string ExactDigits(double Value, int &X) {
   // In chunks that keep a limb times the factor within 64 bits.
   for (int Left = BinaryExponent; Left > 0; Left -= 29)
     Number.MultiplyBy(std::uint32_t{1} << std::min(Left, 29));
-  for (int Left = -BinaryExponent; Left > 0; Left -= 13) {  // m * 2^-k = m * 5^k / 10^k
+  for (int Left = -BinaryExponent; Left > 0; Left -= 13) { // m * 2^-k = m * 5^k / 10^k
     std::uint32_t Factor = 1;
     for (int I = 0; I < std::min(Left, 13); ++I)
       Factor *= 5;
@@ -179,8 +179,10 @@ std::string ReferenceFormat(double Value) {
     return Text + Digits.substr(0, Whole) + "." + Digits.substr(Whole);
   }
   Text += Digits.substr(0, 1);
-  if (Digits.size() > 1)
-    Text += "." + Digits.substr(1);
+  if (Digits.size() > 1) {
+    Text += '.';
+    Text += Digits.substr(1);
+  }
   return Text + "E" + std::to_string(X - 1);
 }
 
@@ -191,22 +193,22 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;
     switch (I % 3) {
-    case 0:  // any finite bit pattern
+    case 0: // any finite bit pattern
       do
         Value = std::bit_cast<double>(Random());
       while (!std::isfinite(Value));
       break;
-    case 1: {  // short decimals, where ties and the 16th digit bite
+    case 1: { // short decimals, where ties and the 16th digit bite
       const double Scale = std::pow(10.0, static_cast<double>(Digits(Random) - 9));
       Value = static_cast<double>(Random() % 100'000'000'000'000'000) / Scale;
       break;
     }
-    default: {  // real results
-      const TCalcInput In{static_cast<std::int32_t>(Random() % 100000 + 1),
-                          static_cast<std::int32_t>(Random() % 100000 + 1),
-                          static_cast<std::int32_t>(Random() % 1000000 + 1),
-                          static_cast<std::int32_t>(Random() % 10000)};
-      const TCalcResult R = ComputeBatch(In, GetShotRates(static_cast<std::int32_t>(Random() % 10), I % 2 == 0));
+    default: { // real results
+      const TCalcInput In{
+          static_cast<std::int32_t>(Random() % 100000 + 1), static_cast<std::int32_t>(Random() % 100000 + 1),
+          static_cast<std::int32_t>(Random() % 1000000 + 1), static_cast<std::int32_t>(Random() % 10000)};
+      const TCalcResult R =
+          ComputeBatch(In, GetShotRates(static_cast<std::int32_t>(Random() % 10), I % 2 == 0));
       const double Values[] = {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit};
       Value = Values[Random() % 5];
     }
@@ -219,4 +221,4 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
   }
 }
 
-}  // namespace
+} // namespace

@@ -63,4 +63,4 @@ TEST(ShotItemTexts, AreTheListTextsInIndexOrder) {
   EXPECT_EQ(ShotItemTexts[stSsS], "SS S-Grade");
 }
 
-}  // namespace
+} // namespace

@@ -58,7 +58,11 @@ const TAcceptCase Rejected[] = {
     {"hex 33 bits", "$100000000", 0},
     {"cyrillic", "\xD0\xB0", 0},
     {"invalid utf-8", "1\xFF", 0},
-    {"embedded nul", std::string("1\0" "2", 3), 0},
+    {"embedded nul",
+     std::string("1\0"
+                 "2",
+                 3),
+     0},
 };
 
 TEST(TryStrToInt, AcceptsDecimalAndHexadecimalForms) {
@@ -98,4 +102,4 @@ TEST(TryStrToInt, EveryByteAfterADigitFailsUnlessItIsADigit) {
   }
 }
 
-}  // namespace
+} // namespace
