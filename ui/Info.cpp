@@ -1,0 +1,17 @@
+#include "ui/Info.h"
+
+#include <QIcon>
+
+#include "ui/platform/KeyboardNavigator.h"
+
+TAbout::TAbout(int pixelsPerInch, QWidget *parent) : QWidget(parent) {
+  setupUi(this);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/about.ico")));
+  move(designedPosition);
+  scaleWindow(this, clientArea, pixelsPerInch);
+  new KeyboardNavigator({Button1}, this);
+  Button1->setFocus(); // so Enter or Space hides the window at once
+  connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+}
+
+void TAbout::Button1Click() { hide(); }

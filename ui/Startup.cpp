@@ -1,0 +1,75 @@
+#include "ui/Startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/platform/FormFont.h"
+
+namespace {
+
+// The application icon holds a 24-bit and a 256-colour image of 32 x 32; Qt's
+// icon reader drops the 24-bit image's transparency mask, so Qt takes the
+// 256-colour one.
+QIcon applicationIcon() {
+  QImageReader reader(QStringLiteral(":/icons/mainicon.ico"));
+  QIcon icon;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    reader.jumpToImage(i);
+    const QImage image = reader.read();
+    if (image.hasAlphaChannel()) {
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
+  }
+  return icon.isNull() ? QIcon(QStringLiteral(":/icons/mainicon.ico")) : icon;
+}
+
+} // namespace
+
+void prepareApplication() {
+  // Every window is laid out in screen pixels, and the two small windows scale
+  // themselves; Qt must not scale the geometry on top of that.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+bool displayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool needsDisplay =
+      platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fputs("morvane-tabletki: no display found (DISPLAY is not set); start it in a graphical session\n",
+               stderr);
+    return false;
+  }
+#endif
+  return true;
+}
+
+ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)
+    : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), Group(&Form1) {
+  Form1.setWindows(&Er, &About);
+  Group.addSecondary(&Er);
+  Group.addSecondary(&About);
+}
+
+int runProgram(QApplication &app) {
+  // The windows are drawn for the classic Windows look: the radio group's
+  // caption inside its frame and a lowered bevel.
+  if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    QApplication::setStyle(style);
+  }
+  installFormFont();
+  QApplication::setWindowIcon(applicationIcon());
+
+  ProgramWindows windows(screenPixelsPerInch());
+  windows.Form1.show();
+  return app.exec();
+}

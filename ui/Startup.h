@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Error.h"
+#include "ui/Info.h"
+#include "ui/platform/WindowGroup.h"
+#include "ui/tabletki.h"
+
+class QApplication;
+
+// What must happen before the QApplication exists: the windows are laid out in
+// screen pixels, so Qt's own high-DPI scaling is switched off, and the window
+// font is looked up once.
+void prepareApplication();
+
+// Qt aborts when it finds no display; this says so in one line on standard
+// error instead and returns false.
+bool displayAvailable();
+
+// The program's three windows, created hidden in this order (members are built
+// in declaration order) and destroyed in reverse when the program ends. The
+// main window's close ends the event loop; the others only hide.
+struct ProgramWindows {
+  explicit ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator =
+                                                 RegionalDecimalSeparator::systemDecimalPoint);
+
+  TForm1 Form1;
+  TEr Er;
+  TAbout About;
+  WindowGroup Group;
+};
+
+// Creates the windows for the screen's pixels per inch, shows the main window,
+// and runs the event loop until the main window closes. Returns the exit code.
+int runProgram(QApplication &app);

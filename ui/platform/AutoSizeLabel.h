@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A label that is always exactly as wide as its text and one line high, and
+// keeps its left edge, so a longer text grows to the right. It paints its
+// background, so a later label on the same line covers the end of a long text.
+// The text is always plain, never markup.
+class AutoSizeLabel : public QLabel {
+  Q_OBJECT
+  // A colour of its own instead of the window's text colour; such a label also
+  // keeps a font of its own when its window is scaled.
+  Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+public:
+  explicit AutoSizeLabel(QWidget *parent = nullptr);
+
+  // Hides QLabel::setText so every caption change refits the label; callers
+  // (uic's generated code included) hold the label by this type.
+  void setText(const QString &text);
+
+  QColor fontColor() const { return fontColor_; }
+  void setFontColor(const QColor &color);
+  bool hasOwnFont() const { return fontColor_.isValid(); }
+
+  void fitToText();
+
+protected:
+  void changeEvent(QEvent *event) override;
+
+private:
+  QColor fontColor_;
+};

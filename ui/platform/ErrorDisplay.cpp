@@ -1,0 +1,106 @@
+#include "ui/platform/ErrorDisplay.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <cmath>
+
+#include "ui/platform/ApplicationTitle.h"
+
+namespace {
+
+constexpr int widestText = 480;
+
+QTextOption wrapping() {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
+// The size the text takes when it wraps at `maxWidth`.
+QSize textSize(const QString &text, const QFont &font, int maxWidth) {
+  QTextDocument document;
+  document.setDocumentMargin(0);
+  document.setDefaultFont(font);
+  document.setDefaultTextOption(wrapping());
+  document.setPlainText(text);
+  const int width = std::min(maxWidth, static_cast<int>(std::ceil(document.idealWidth())));
+  document.setTextWidth(width);
+  return {width, static_cast<int>(std::ceil(document.size().height()))};
+}
+
+} // namespace
+
+QString messageWithFullStop(const QString &message) {
+  if (message.isEmpty() || message.back() <= u'.') {
+    return message;
+  }
+  return message + u'.';
+}
+
+ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
+    : QDialog(parent), text_(new QPlainTextEdit(this)) {
+  setWindowTitle(applicationTitle());
+  setObjectName(QStringLiteral("errorMessageBox"));
+
+  auto *icon = new QLabel(this);
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+  icon->setAlignment(Qt::AlignTop);
+
+  text_->setObjectName(QStringLiteral("message"));
+  text_->setReadOnly(true);
+  text_->setFocusPolicy(Qt::NoFocus);
+  text_->setFrameShape(QFrame::NoFrame);
+  text_->setContextMenuPolicy(Qt::NoContextMenu);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text_->document()->setDocumentMargin(0);
+  text_->viewport()->setAutoFillBackground(false);
+  QPalette colours = text_->palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  text_->setPalette(colours);
+  text_->setPlainText(messageWithFullStop(message));
+
+  const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int maxWidth = std::min(widestText, available.width() / 2);
+  QSize size = textSize(text_->toPlainText(), text_->font(), maxWidth);
+  const int maxHeight = available.height() / 2;
+  if (size.height() > maxHeight) {
+    size = {size.width() + scrollBar, maxHeight};
+  }
+  text_->setFixedSize(size);
+
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  buttons->setCenterButtons(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto *layout = new QGridLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setHorizontalSpacing(12);
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(text_, 0, 1);
+  layout->addWidget(buttons, 1, 0, 1, 2);
+}
+
+QString ErrorMessageBox::text() const { return text_->toPlainText(); }
+
+void showErrorMessage(const QString &message) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  ErrorMessageBox box(message, active);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (active && active->isVisible()) {
+    active->activateWindow();
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A captioned group of radio items in one column, with an item index that can
+// be -1: no item selected and every button clear.
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+public:
+  explicit RadioGroup(QWidget *parent = nullptr);
+
+  // Replaces the items; none is selected afterwards.
+  void setItems(const QStringList &texts);
+  QList<QRadioButton *> items() const { return items_; }
+
+  int itemIndex() const;
+  // -1 (or any index out of range) clears every button. Never emits a click.
+  void setItemIndex(int index);
+
+  static constexpr int itemLeft = 8;
+  static constexpr int firstItemTop = 17;
+  static constexpr int itemHeight = 20;
+
+private:
+  QButtonGroup *group_;
+  QList<QRadioButton *> items_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Makes a window visible in the normal state, brings it to the top and
+// activates it; on a visible window this only raises and activates it.
+void showWindow(QWidget *window);
+
+// The program's windows as one program on the desktop:
+//  - only the main window has a taskbar entry; the secondary windows are
+//    top-level windows of their own, so the main window can cover them;
+//  - closing a secondary window hides it, and never ends the program;
+//  - a secondary window hidden while active hands the activation back to the
+//    main window, which puts the focus back where it was;
+//  - minimizing the main window minimizes every visible secondary window with
+//    it, and restoring the main window brings them back.
+class WindowGroup : public QObject {
+  Q_OBJECT
+
+public:
+  explicit WindowGroup(QWidget *mainWindow, QObject *parent = nullptr);
+
+  void addSecondary(QWidget *window);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void mainWindowStateChanged();
+
+  QPointer<QWidget> main_;
+  QList<QPointer<QWidget>> secondaries_;
+  QList<QPointer<QWidget>> minimizedWithMain_;
+  bool mainMinimized_ = false;
+};
