@@ -60,7 +60,7 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
   Group.addSecondary(&About);
 }
 
-int runProgram(QApplication &app) {
+void setUpApplication() {
   // The windows are drawn for the classic Windows look: the radio group's
   // caption inside its frame and a lowered bevel.
   if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -68,7 +68,10 @@ int runProgram(QApplication &app) {
   }
   installFormFont();
   QApplication::setWindowIcon(applicationIcon());
+}
 
+int runProgram(QApplication &app) {
+  setUpApplication();
   ProgramWindows windows(screenPixelsPerInch());
   windows.Form1.show();
   return app.exec();

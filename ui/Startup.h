@@ -29,6 +29,10 @@ struct ProgramWindows {
   WindowGroup Group;
 };
 
-// Creates the windows for the screen's pixels per inch, shows the main window,
+// The application-wide look, once the QApplication exists: the style the
+// windows are drawn for, the window font and the application icon.
+void setUpApplication();
+
+// Sets up the application, creates the windows for the screen's pixels per inch, shows the main window,
 // and runs the event loop until the main window closes. Returns the exit code.
 int runProgram(QApplication &app);

@@ -4,11 +4,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -46,7 +46,7 @@ QString messageWithFullStop(const QString &message) {
 }
 
 ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
-    : QDialog(parent), text_(new QPlainTextEdit(this)) {
+    : QDialog(parent), text_(new QTextEdit(this)) {
   setWindowTitle(applicationTitle());
   setObjectName(QStringLiteral("errorMessageBox"));
 
@@ -57,11 +57,11 @@ ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
 
   text_->setObjectName(QStringLiteral("message"));
   text_->setReadOnly(true);
+  text_->setAcceptRichText(false);
   text_->setFocusPolicy(Qt::NoFocus);
   text_->setFrameShape(QFrame::NoFrame);
   text_->setContextMenuPolicy(Qt::NoContextMenu);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   text_->document()->setDocumentMargin(0);
   text_->viewport()->setAutoFillBackground(false);
@@ -76,9 +76,15 @@ ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
   const int maxWidth = std::min(widestText, available.width() / 2);
   QSize size = textSize(text_->toPlainText(), text_->font(), maxWidth);
   const int maxHeight = available.height() / 2;
-  if (size.height() > maxHeight) {
+  // Decided here rather than as needed, so the text's width never changes
+  // under it once it is laid out.
+  const bool scrolls = size.height() > maxHeight;
+  text_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (scrolls) {
     size = {size.width() + scrollBar, maxHeight};
   }
+  text_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  text_->setLineWrapColumnOrWidth(scrolls ? size.width() - scrollBar : size.width());
   text_->setFixedSize(size);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

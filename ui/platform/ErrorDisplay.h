@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 // The message as the error display shows it: a full stop is appended unless
 // the message is empty or its last character sorts at or below the full stop.
@@ -23,7 +23,7 @@ public:
   QString text() const;
 
 private:
-  QPlainTextEdit *text_;
+  QTextEdit *text_;
 };
 
 // Shows the box and waits for it. Meanwhile every other window of the program

@@ -20,11 +20,14 @@ namespace {
 // it when a window is withdrawn.
 void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
 #ifdef TABLETKI_HAVE_XCB
-  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     return;
   }
-  xcb_connection_t *connection = x11->connection();
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+  if (connection == nullptr) {
+    return;
+  }
   const auto intern = [connection](const char *name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);

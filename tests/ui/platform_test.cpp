@@ -1,0 +1,200 @@
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include "tests/ui/TestMain.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/AutoSizeLabel.h"
+#include "ui/platform/DecimalSeparator.h"
+#include "ui/platform/ErrorDisplay.h"
+#include "ui/platform/RadioGroup.h"
+#include "ui/platform/Scaling.h"
+
+class PlatformTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void mulDivRoundsHalvesAwayFromZero_data();
+  void mulDivRoundsHalvesAwayFromZero();
+  void titleComesFromTheExecutableName_data();
+  void titleComesFromTheExecutableName();
+  void fullStopIsAppendedAfterHigherCharacters_data();
+  void fullStopIsAppendedAfterHigherCharacters();
+  void labelFitsItsTextAndKeepsItsLeftEdge();
+  void radioGroupCanSelectNothing();
+  void separatorIsReadAgainOnLocaleChange_data();
+  void separatorIsReadAgainOnLocaleChange();
+  void messageBoxShowsPlainTextAndFitsTheScreen_data();
+  void messageBoxShowsPlainTextAndFitsTheScreen();
+};
+
+void PlatformTest::mulDivRoundsHalvesAwayFromZero_data() {
+  QTest::addColumn<int>("a");
+  QTest::addColumn<int>("b");
+  QTest::addColumn<int>("c");
+  QTest::addColumn<int>("result");
+  QTest::newRow("font height at 120 ppi") << 11 << 120 << 96 << 14; // 13.75
+  QTest::newRow("font height at 144 ppi") << 11 << 144 << 96 << 17; // 16.5
+  QTest::newRow("exact") << 26 << 16 << 13 << 32;
+  QTest::newRow("below the half") << 112 << 16 << 13 << 138; // 137.8
+  QTest::newRow("negative half") << -11 << 3 << 2 << -17;    // -16.5
+  QTest::newRow("negative divisor") << 11 << 3 << -2 << -17;
+  QTest::newRow("no overflow") << 2000000000 << 3 << 4 << 1500000000;
+}
+
+void PlatformTest::mulDivRoundsHalvesAwayFromZero() {
+  QFETCH(int, a);
+  QFETCH(int, b);
+  QFETCH(int, c);
+  QFETCH(int, result);
+  QCOMPARE(mulDiv(a, b, c), result);
+}
+
+void PlatformTest::titleComesFromTheExecutableName_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("installed program") << "/usr/bin/morvane-tabletki"
+                                     << "morvane-tabletki";
+  QTest::newRow("cut at the first full stop") << "/opt/x.y/TABLETKI.V2.EXE"
+                                              << "Tabletki";
+  QTest::newRow("first letter keeps its case") << "C:/Games/Tabletki.exe"
+                                               << "Tabletki";
+  QTest::newRow("Cyrillic lowered") << "/tmp/ТАБЛЕТКИ"
+                                    << "Таблетки";
+  QTest::newRow("starts with a full stop") << "/tmp/.hidden"
+                                           << "";
+}
+
+void PlatformTest::titleComesFromTheExecutableName() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(titleFromExecutablePath(path), title);
+}
+
+void PlatformTest::fullStopIsAppendedAfterHigherCharacters_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("conversion message") << "'x' is not a valid integer value"
+                                      << "'x' is not a valid integer value.";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("ends with a full stop") << "Done."
+                                         << "Done.";
+  QTest::newRow("ends with a space") << "a "
+                                     << "a ";
+  QTest::newRow("ends with a hyphen, below the full stop") << "a-"
+                                                           << "a-";
+  QTest::newRow("ends with a slash, above it") << "a/"
+                                               << "a/.";
+  QTest::newRow("ends with Cyrillic") << "ошибка"
+                                      << "ошибка.";
+}
+
+void PlatformTest::fullStopIsAppendedAfterHigherCharacters() {
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  QCOMPARE(messageWithFullStop(message), shown);
+}
+
+void PlatformTest::labelFitsItsTextAndKeepsItsLeftEdge() {
+  AutoSizeLabel label;
+  label.move(392, 80);
+  label.setText(QStringLiteral("0"));
+  const int narrow = label.width();
+  label.setText(QStringLiteral("1117.04"));
+  QCOMPARE(label.pos(), QPoint(392, 80));
+  QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("1117.04")));
+  QVERIFY(label.width() > narrow);
+  QCOMPARE(label.height(), label.fontMetrics().height());
+
+  label.setText(QStringLiteral("<b>bold</b>"));
+  QCOMPARE(label.textFormat(), Qt::PlainText);
+  QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("<b>bold</b>")));
+
+  QFont bigger = label.font();
+  bigger.setPixelSize(30);
+  label.setFont(bigger);
+  QCOMPARE(label.height(), QFontMetrics(bigger).height());
+}
+
+void PlatformTest::radioGroupCanSelectNothing() {
+  RadioGroup group;
+  group.resize(121, 225);
+  group.setItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  QCOMPARE(group.itemIndex(), -1);
+
+  QSignalSpy clicks(group.items().at(1), &QRadioButton::clicked);
+  group.setItemIndex(1);
+  QCOMPARE(group.itemIndex(), 1);
+  group.setItemIndex(-1);
+  QCOMPARE(group.itemIndex(), -1);
+  for (const QRadioButton *item : group.items()) {
+    QVERIFY(!item->isChecked());
+  }
+  QCOMPARE(clicks.count(), 0);
+
+  // Still an exclusive group afterwards.
+  group.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&group));
+  const QPoint onTheButton(6, 10);
+  QTest::mouseClick(group.items().at(0), Qt::LeftButton, {}, onTheButton);
+  QTest::mouseClick(group.items().at(2), Qt::LeftButton, {}, onTheButton);
+  QCOMPARE(group.itemIndex(), 2);
+  QVERIFY(!group.items().at(0)->isChecked());
+}
+
+void PlatformTest::separatorIsReadAgainOnLocaleChange_data() {
+  QTest::addColumn<QString>("regional");
+  QTest::addColumn<uint>("used");
+  QTest::newRow("comma") << "," << uint(U',');
+  QTest::newRow("Arabic decimal separator") << QStringLiteral("\u066B") << uint(U'\u066B');
+  QTest::newRow("none") << "" << uint(U'.');
+  QTest::newRow("longer than one character") << ", " << uint(U'.');
+}
+
+void PlatformTest::separatorIsReadAgainOnLocaleChange() {
+  QFETCH(QString, regional);
+  QFETCH(uint, used);
+
+  QString current = QStringLiteral(".");
+  RegionalDecimalSeparator separator([&current] { return current; });
+  QCOMPARE(uint(separator.separator()), uint(U'.'));
+  current = regional;
+  QCOMPARE(uint(separator.separator()), uint(U'.'));
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  QCOMPARE(uint(separator.separator()), used);
+}
+
+void PlatformTest::messageBoxShowsPlainTextAndFitsTheScreen_data() {
+  QTest::addColumn<QString>("message");
+  QTest::newRow("short") << "'' is not a valid integer value";
+  QTest::newRow("markup") << "'<img src=x><b>1</b>' is not a valid integer value";
+  QTest::newRow("one long word") << "'" + QString(32767, u'9') + "' is not a valid integer value";
+  QTest::newRow("many lines") << "'" + QStringLiteral("1\n").repeated(5000) +
+                                     "' is not a valid integer value";
+}
+
+void PlatformTest::messageBoxShowsPlainTextAndFitsTheScreen() {
+  QFETCH(QString, message);
+
+  ErrorMessageBox box(message);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QCOMPARE(box.text(), message + u'.');
+  const QRect screen = box.screen()->availableGeometry();
+  QVERIFY2(box.frameGeometry().width() <= screen.width() && box.frameGeometry().height() <= screen.height(),
+           qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+
+  // The whole text can be reached: it wraps, and scrolls when it is taller than the box.
+  auto *text = box.findChild<QTextEdit *>(QStringLiteral("message"));
+  QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+
+  QTest::keyClick(&box, Qt::Key_Escape);
+  QVERIFY(!box.isVisible());
+}
+
+TABLETKI_TEST_MAIN(PlatformTest)
+#include "platform_test.moc"
