@@ -54,6 +54,7 @@ private slots:
   void controlsSitAsDesigned();
   void labelsLieUnderTheOtherControls();
   void radioGroupListsTheShotTypes();
+  void everyWindowHasItsIcon();
   void mainWindowIsNeverScaled();
   void smallWindowsScaleInsideTheirSize();
 
@@ -428,6 +429,20 @@ void MainWindowTest::radioGroupListsTheShotTypes() {
     QVERIFY(!items[i]->isChecked());
   }
   QCOMPARE(items[0]->text(), QStringLiteral("SpS D-grade"));
+}
+
+void MainWindowTest::everyWindowHasItsIcon() {
+  QCOMPARE(windows_->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
+  for (const QWidget *window : std::initializer_list<const QWidget *>{&windows_->Er, &windows_->About}) {
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),
+             qPrintable(window->objectName()));
+  }
+  QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+  // The prohibition sign is red where its bar crosses the middle.
+  const QImage sign = windows_->Er.windowIcon().pixmap(QSize(24, 24)).toImage();
+  const QColor middle = sign.pixelColor(12, 12);
+  QVERIFY2(middle.red() > 150 && middle.green() < 80 && middle.blue() < 80, qPrintable(middle.name()));
 }
 
 void MainWindowTest::mainWindowIsNeverScaled() {
