@@ -177,6 +177,14 @@ write_ico("er.ico", [entry("er24", 24, 8), entry("er16", 16, 8)])
 write_ico("about.ico", [entry("about24", 24, 8), entry("about16", 16, 8)])
 EOF
 
+# The same 256-colour images as PNG for Qt, which reads PNG without loading an
+# image format plugin at start-up; the .ico files stay for the Windows resource.
+convert "$here/mainicon.ico[1]" -strip PNG8:"$here/mainicon.png"
+for n in er about; do
+  convert "$here/$n.ico[0]" -strip PNG8:"$here/$n-24.png"
+  convert "$here/$n.ico[1]" -strip PNG8:"$here/$n-16.png"
+done
+
 # Large previews for checking the pictures by eye; not committed.
 if [ "${1:-}" = "--preview" ]; then
   for f in form1.png mainicon.ico er.ico about.ico; do

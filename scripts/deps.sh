@@ -11,7 +11,7 @@ for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine) ;;
     --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
-    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick) ;;
+    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -6,7 +6,9 @@
 
 TEr::TEr(int pixelsPerInch, QWidget *parent) : QWidget(parent) {
   setupUi(this);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/er.ico")));
+  QIcon icon(QStringLiteral(":/icons/er-16.png"));
+  icon.addFile(QStringLiteral(":/icons/er-24.png"));
+  setWindowIcon(icon);
   move(designedPosition);
   scaleWindow(this, clientArea, pixelsPerInch);
   new KeyboardNavigator({Button1}, this);

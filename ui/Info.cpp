@@ -6,7 +6,9 @@
 
 TAbout::TAbout(int pixelsPerInch, QWidget *parent) : QWidget(parent) {
   setupUi(this);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/about.ico")));
+  QIcon icon(QStringLiteral(":/icons/about-16.png"));
+  icon.addFile(QStringLiteral(":/icons/about-24.png"));
+  setWindowIcon(icon);
   move(designedPosition);
   scaleWindow(this, clientArea, pixelsPerInch);
   new KeyboardNavigator({Button1}, this);

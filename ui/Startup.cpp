@@ -2,33 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "ui/platform/FormFont.h"
-
-namespace {
-
-// The application icon holds a 24-bit and a 256-colour image of 32 x 32; Qt's
-// icon reader drops the 24-bit image's transparency mask, so Qt takes the
-// 256-colour one.
-QIcon applicationIcon() {
-  QImageReader reader(QStringLiteral(":/icons/mainicon.ico"));
-  QIcon icon;
-  for (int i = 0; i < reader.imageCount(); ++i) {
-    reader.jumpToImage(i);
-    const QImage image = reader.read();
-    if (image.hasAlphaChannel()) {
-      icon.addPixmap(QPixmap::fromImage(image));
-    }
-  }
-  return icon.isNull() ? QIcon(QStringLiteral(":/icons/mainicon.ico")) : icon;
-}
-
-} // namespace
 
 void prepareApplication() {
   // Every window is laid out in screen pixels, and the two small windows scale
@@ -67,7 +46,7 @@ void setUpApplication() {
     QApplication::setStyle(style);
   }
   installFormFont();
-  QApplication::setWindowIcon(applicationIcon());
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
 }
 
 int runProgram(QApplication &app) {

@@ -8,8 +8,7 @@
 class QApplication;
 
 // What must happen before the QApplication exists: the windows are laid out in
-// screen pixels, so Qt's own high-DPI scaling is switched off, and the window
-// font is looked up once.
+// screen pixels, so Qt's own high-DPI scaling is switched off.
 void prepareApplication();
 
 // Qt aborts when it finds no display; this says so in one line on standard

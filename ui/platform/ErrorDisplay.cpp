@@ -91,6 +91,9 @@ ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
   buttons->setCenterButtons(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+  // Wide enough for the caption, which the title bar would otherwise cut.
+  setMinimumWidth(std::min(available.width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 160));
+
   auto *layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setHorizontalSpacing(12);

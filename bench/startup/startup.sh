@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Times the program's start-up against a bare Qt window of the same size, each
+# from exec to the first paint of its main window, under a private Xvfb, and
+# prints the medians (with min and max) of the time and resident memory.
+# Usage: bench/startup/startup.sh [-B BUILD_DIR] [--no-build] [RUNS]
+#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default build/rel)
+#   --no-build    skip the cmake --build of the three targets
+#   RUNS          runs of each, program and bare alternating (default 30)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build/rel"
+runs=30
+rebuild=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
+    --no-build) rebuild=0; shift ;;
+    -h | --help) sed -n '2,8s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *[!0-9]* | '') echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
+    *) runs=$1; shift ;;
+  esac
+done
+[ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "startup.sh: $build is not a configured build directory; configure it with" >&2
+  echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release" >&2
+  exit 1
+fi
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ "$type" = Release ] || echo "startup.sh: warning: $build is a '${type:-no type}' build, not Release" >&2
+if [ "$rebuild" -eq 1 ]; then
+  cmake --build "$build" --target startup_probe_program startup_probe_bare startup_launch || {
+    echo "startup.sh: building the probes in $build failed (they need TABLETKI_BUILD_UI and TABLETKI_BUILD_BENCH on)" >&2
+    exit 1
+  }
+fi
+bin="$build/bench/startup"
+for f in startup_launch startup_probe_program startup_probe_bare; do
+  [ -x "$bin/$f" ] || { echo "startup.sh: $bin/$f is not built" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# -displayfd lets Xvfb take a free display number and say which once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "startup.sh: Xvfb gave no display number" >&2; exit 1; }
+display=$(head -n1 "$tmp/display")
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus runs here; an address that fails at once keeps libdbus from
+# forking a search along PATH for dbus-launch on every start.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
+
+run() {
+  "$bin/startup_launch" "$bin/startup_probe_$1" 2>>"$tmp/$1.err" || {
+    cat "$tmp/$1.err" >&2
+    echo "startup.sh: the $1 probe failed" >&2
+    exit 1
+  }
+}
+
+load=$(cut -d' ' -f1 /proc/loadavg)
+# The first start of each reads its libraries and fonts from disk.
+run program >/dev/null
+run bare >/dev/null
+for _ in $(seq "$runs"); do
+  run program >>"$tmp/program.txt"
+  run bare >>"$tmp/bare.txt"
+done
+
+# The figures are written with a full stop, whatever the user's locale.
+export LC_ALL=C
+
+# Prints "median min max" of column $2 of file $1.
+stats() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
+
+declare -A median
+echo "start-up, exec to first paint of the main window: $runs runs each, median [min..max]"
+printf '%-13s %-24s %-24s %s\n' '' 'ms' 'VmRSS KiB' 'VmHWM KiB'
+for who in program bare; do
+  cells=()
+  for col in 1 2 3; do
+    read -r med lo hi < <(stats "$tmp/$who.txt" "$col")
+    median[$who$col]=$med
+    digits=0
+    [ "$col" -eq 1 ] && digits=1
+    cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
+  done
+  printf '%-13s %-24s %-24s %s\n' "$who" "${cells[@]}"
+done
+ratio() { awk -v a="${median[program$1]}" -v b="${median[bare$1]}" 'BEGIN { printf "%.3f", a / b }'; }
+printf '%-13s %-24s %-24s %s\n' 'program/bare' "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
+# Each program run and the bare run after it share the machine's state of the
+# moment, so the ratio within pairs drifts less with other load.
+paired=$(paste -d' ' "$tmp/program.txt" "$tmp/bare.txt" | awk '{ print $1 / $4 }' | sort -g |
+  awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+echo "median of the time ratio within each program-bare pair: $paired"
+echo "aim: program/bare at most 1.15 in time; load average at the start $load (other work skews the times)"

@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# Photographs the program's windows under a private Xvfb (1024x768x24), with
+# openbox drawing the title bars when it is installed: main.png, message-box.png,
+# input-error.png and about.png.
+# Usage: scripts/screenshots.sh [-B BUILD_DIR] [OUT_DIR]
+#   BUILD_DIR  where the program was built (default build/rel)
+#   OUT_DIR    where the pictures go (default docs/screenshots)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/rel"
+out="$root/docs/screenshots"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
+    -h | --help) sed -n '2,7s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
+    *) out=$1; shift ;;
+  esac
+done
+
+fail() { echo "screenshots.sh: $*" >&2; exit 1; }
+
+exe="$build/ui/morvane-tabletki"
+[ -x "$exe" ] || fail "$exe is not built; build it with
+  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build"
+for tool in Xvfb xdotool xprop xwininfo import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; install it with scripts/deps.sh --xvfb"
+done
+mkdir -p "$out"
+
+main_title='Morvane II: Расчёт таблеток'
+error_title='Ошибка ввода данных'
+about_title='Шеф-повары кухни Morvane 2'
+# The program names its message boxes after its executable: the file name up
+# to the first full stop, all but the first character in lower case.
+name=${exe##*/}
+name=${name%%.*}
+rest=${name:1}
+box_title="${name:0:1}${rest,,}"
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# -displayfd lets Xvfb take a free display number and say which once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb gave no display number"
+display=$(head -n1 "$tmp/display")
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+frame=()
+if command -v openbox >/dev/null; then
+  # Its own defaults, not the user's configuration: Alt+F4 closes a window.
+  XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$tmp/openbox.log" >&2; fail "openbox did not start"; }
+  frame=(-frame)
+else
+  echo "screenshots.sh: openbox is not installed; the windows are shot without title bars" >&2
+fi
+
+"$exe" >"$tmp/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+# xdotool search walks the window tree, and a window going away under it is
+# an X error that ends it; so it is asked again rather than left to --sync.
+find_window() {
+  { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1
+}
+
+# Prints the id of the visible window titled exactly $1, waiting for it.
+window() {
+  local id _
+  for _ in $(seq 200); do
+    id=$(find_window "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the program ended"; }
+    sleep 0.1
+  done
+  fail "no window titled \"$1\" appeared within 20 s"
+}
+
+# Waits until the window titled $1 is gone.
+gone() {
+  local _
+  for _ in $(seq 100); do
+    [ -z "$(find_window "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "the window titled \"$1\" did not close"
+}
+
+focus() {
+  if [ ${#frame[@]} -gt 0 ]; then
+    xdotool windowactivate --sync "$1"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+# Clicks at $2,$3 in the client area of window $1.
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# Captures window $1 (with its frame under a window manager) into $2.
+capture() {
+  import -window "$1" "${frame[@]}" "$2"
+}
+
+# Writes the capture $1 as $2 in the output directory, without time stamps, so
+# an unchanged window gives an unchanged file.
+save() {
+  convert "$1" -strip -define png:exclude-chunks=date,time "$out/$2"
+  echo "$out/$2"
+}
+
+# Waits until two captures of window $1 a moment apart agree, so no shot
+# catches a window half painted; leaves the capture in $tmp/stable.ppm.
+settle() {
+  local now="$tmp/now.ppm" _
+  capture "$1" "$tmp/stable.ppm"
+  for _ in $(seq 20); do
+    sleep 0.2
+    capture "$1" "$now"
+    cmp -s "$tmp/stable.ppm" "$now" && return 0
+    mv "$now" "$tmp/stable.ppm"
+  done
+}
+
+shoot() {
+  settle "$1"
+  save "$tmp/stable.ppm" "$2"
+}
+
+# Like shoot, for a window whose focused edit, at client $3,$4 and $5 x $6
+# pixels, has a blinking text cursor: of captures over more than one blink,
+# the darkest there is the one that shows the cursor.
+shoot_with_cursor() {
+  local dx=0 dy=0 best="$tmp/stable.ppm" darkest=2 mean i
+  settle "$1"
+  if [ ${#frame[@]} -gt 0 ]; then
+    dx=$(xwininfo -id "$1" | awk '/Relative upper-left X/ { print $4 }')
+    dy=$(xwininfo -id "$1" | awk '/Relative upper-left Y/ { print $4 }')
+  fi
+  for i in $(seq 8); do
+    capture "$1" "$tmp/blink$i.ppm"
+    mean=$(convert "$tmp/blink$i.ppm" -crop "$5x$6+$((dx + $3))+$((dy + $4))" -format '%[fx:mean]' info:)
+    if awk -v a="$mean" -v b="$darkest" 'BEGIN { exit !(a < b) }'; then
+      darkest=$mean
+      best="$tmp/blink$i.ppm"
+    fi
+    sleep 0.15
+  done
+  save "$best" "$2"
+}
+
+# Client-area places of the controls used: a 5-pixel margin, then the layout.
+edit1=(269 85 113 21)
+button1=(181 225)
+button3=(457 225)
+
+main=$(window "$main_title")
+shoot_with_cursor "$main" main.png "${edit1[@]}"
+
+# Every edit empty: the first one fails to convert.
+focus "$main"
+click "$main" "${button1[@]}"
+box=$(window "$box_title")
+shoot "$box" message-box.png
+focus "$box"
+xdotool key Return
+gone "$box_title"
+
+focus "$main"
+click "$main" $((edit1[0] + edit1[2] / 2)) $((edit1[1] + edit1[3] / 2))
+xdotool type 0
+xdotool key Tab
+xdotool type 1
+xdotool key Tab
+xdotool type 1
+click "$main" "${button1[@]}"
+error=$(window "$error_title")
+shoot "$error" input-error.png
+focus "$error"
+xdotool key Return
+gone "$error_title"
+
+focus "$main"
+click "$main" "${button3[@]}"
+about=$(window "$about_title")
+shoot "$about" about.png
+focus "$about"
+xdotool key Return
+gone "$about_title"
+
+kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the program ended before the last shot"; }
+# Closing the main window ends the program; without a window manager to ask
+# it to close, the clean-up ends it.
+if [ ${#frame[@]} -gt 0 ]; then
+  focus "$main"
+  xdotool key alt+F4
+  status=0
+  timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end when its main window closed"
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || { cat "$tmp/program.log" >&2; fail "the program ended with exit code $status"; }
+fi
+# A warning, such as a missing window font, shows in the pictures too.
+if [ -s "$tmp/program.log" ]; then
+  echo "screenshots.sh: the program wrote:" >&2
+  cat "$tmp/program.log" >&2
+fi
