@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindow>
 
 #ifdef TABLETKI_HAVE_XCB
 #include <QGuiApplication>
@@ -85,7 +86,10 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
     leaveTaskbarToMainWindow(window);
     break;
   case QEvent::Hide:
-    if (QApplication::activeWindow() == window && main_ && main_->isVisible() && !main_->isMinimized()) {
+    // Qt has already dropped the widget-level active window by now; the
+    // native window still holds the focus.
+    if (QGuiApplication::focusWindow() == window->windowHandle() && main_ && main_->isVisible() &&
+        !main_->isMinimized()) {
       main_->activateWindow();
     }
     break;
