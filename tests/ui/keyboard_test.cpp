@@ -44,11 +44,7 @@ class KeyboardTest : public QObject {
   std::unique_ptr<ProgramWindows> windows;
 
   template <typename T = QWidget> T *control(const QString &name) const {
-    auto *found = windows->Form1.findChild<T *>(name);
-    if (found == nullptr) {
-      qFatal("the main window has no control %s", qPrintable(name));
-    }
-    return found;
+    return findControl<T>(windows->Form1, name);
   }
   RadioGroup *group() const { return control<RadioGroup>(QStringLiteral("RadioGroup1")); }
   QRadioButton *item(int index) const { return group()->items().value(index); }

@@ -60,11 +60,7 @@ private slots:
 
 private:
   template <typename T> T *control(const char *name) const {
-    T *found = windows_->Form1.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr) {
-      qFatal("no control %s", name);
-    }
-    return found;
+    return findControl<T>(windows_->Form1, QString::fromLatin1(name));
   }
   QString caption(const char *label) const { return control<AutoSizeLabel>(label)->text(); }
   QStringList results() const;

@@ -41,11 +41,7 @@ class WindowsTest : public QObject {
   std::unique_ptr<ProgramWindows> windows;
 
   template <typename T = QWidget> T *control(const QString &name) const {
-    auto *found = windows->Form1.findChild<T *>(name);
-    if (found == nullptr) {
-      qFatal("the main window has no control %s", qPrintable(name));
-    }
-    return found;
+    return findControl<T>(windows->Form1, name);
   }
   QWidget *window(const QString &name) {
     if (name == u"Er") {
