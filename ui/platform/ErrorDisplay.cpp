@@ -91,15 +91,18 @@ ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
   buttons->setCenterButtons(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-  // Wide enough for the caption, which the title bar would otherwise cut.
-  setMinimumWidth(std::min(available.width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 160));
+  // Wide enough for the caption, which the title bar would otherwise cut; set
+  // on the button row, as the fixed-size layout takes the box's size from it.
+  buttons->setMinimumWidth(
+      std::min(available.width() / 2, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140));
 
   auto *layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setHorizontalSpacing(12);
   layout->addWidget(icon, 0, 0, Qt::AlignTop);
-  layout->addWidget(text_, 0, 1);
+  layout->addWidget(text_, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addWidget(buttons, 1, 0, 1, 2);
+  layout->setColumnStretch(1, 1); // extra width goes after the text, not before it
 }
 
 QString ErrorMessageBox::text() const { return text_->toPlainText(); }
