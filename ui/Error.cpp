@@ -1,18 +1,10 @@
 #include "ui/Error.h"
 
-#include <QIcon>
-
-#include "ui/platform/KeyboardNavigator.h"
+#include "ui/platform/SmallWindow.h"
 
 TEr::TEr(int pixelsPerInch, QWidget *parent) : QWidget(parent) {
   setupUi(this);
-  QIcon icon(QStringLiteral(":/icons/er-16.png"));
-  icon.addFile(QStringLiteral(":/icons/er-24.png"));
-  setWindowIcon(icon);
-  move(designedPosition);
-  scaleWindow(this, clientArea, pixelsPerInch);
-  new KeyboardNavigator({Button1}, this);
-  Button1->setFocus(); // so Enter or Space hides the window at once
+  setUpSmallWindow(this, QStringLiteral(":/icons/er"), designedPosition, clientArea, Button1, pixelsPerInch);
   connect(Button1, &QPushButton::clicked, this, &TEr::Button1Click);
 }
 

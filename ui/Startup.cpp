@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "ui/platform/FormFont.h"
 
