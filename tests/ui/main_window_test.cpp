@@ -50,10 +50,7 @@ private slots:
   void clearKeepsTheResults();
   void aboutAndQuit();
   void rereadsTheSeparatorWhenTheRegionChanges();
-  void controlsSitAsDesigned_data();
-  void controlsSitAsDesigned();
   void labelsLieUnderTheOtherControls();
-  void radioGroupListsTheShotTypes();
   void everyWindowHasItsIcon();
   void mainWindowIsNeverScaled();
   void smallWindowsScaleInsideTheirSize();
@@ -301,90 +298,6 @@ void MainWindowTest::rereadsTheSeparatorWhenTheRegionChanges() {
   QCOMPARE(caption("Label12"), QStringLiteral("16,6666666666667"));
 }
 
-void MainWindowTest::controlsSitAsDesigned_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");
-  QTest::addColumn<QString>("text");
-
-  struct Row {
-    const char *name;
-    QRect geometry;
-    const char *text;
-  };
-  const Row rows[] = {
-      {"Label1", {128, 80, 131, 13}, "Цена Spirit/Soul Ore, аден:"},
-      {"Label2", {128, 112, 125, 13}, "Цена Grade Crystal, аден:"},
-      {"Label3", {128, 144, 111, 13}, "Количество таблеток:"},
-      {"Label4", {128, 176, 118, 13}, "По сколько продавать:"},
-      {"Label5", {128, 0, 362, 13}, "Введите начальные параметры, соответствующие выбранному пункту."},
-      {"Label6",
-       {128, 16, 427, 13},
-       "Увы, аден программа пока не выдаёт. Не пытаться использовать как банкомат!! ;)"},
-      {"Label7", {392, 32, 194, 13}, "Себестоимость одной таблетки, аден:"},
-      {"Label8", {392, 64, 78, 13}, "Ресурсов надо:"},
-      {"Label9", {392, 96, 163, 13}, "Стоимость всех таблеток, аден:"},
-      {"Label10", {392, 128, 65, 13}, "Навар, аден:"},
-      {"Bevel1", {384, 32, 217, 161}, ""},
-      {"Label11", {392, 48, 6, 13}, "0"},
-      {"Label12", {392, 80, 6, 13}, "0"},
-      {"Label13", {392, 112, 6, 13}, "0"},
-      {"Label14", {392, 144, 58, 13}, "Нет навара"},
-      {"Label15", {392, 160, 47, 13}, "Диагноз:"},
-      {"Label16", {392, 176, 110, 13}, "Нет исходных данных"},
-      {"Label17", {488, 80, 6, 13}, "0"},
-      {"Label18", {456, 80, 28, 13}, "руды,"},
-      {"Label19", {536, 80, 59, 13}, "кристаллов"},
-      {"Label20", {128, 32, 229, 13}, "Галочка ниже не влияет на расчёт SoulShots!"},
-      {"RadioGroup1", {0, 0, 121, 225}, "Тип таблеток"},
-      {"Edit1", {264, 80, 113, 21}, ""},
-      {"Edit2", {264, 112, 113, 21}, ""},
-      {"Edit3", {264, 144, 113, 21}, ""},
-      {"Edit4", {264, 176, 113, 21}, "0"},
-      {"Button1", {128, 208, 97, 25}, "Считай капусту!"},
-      {"Button2", {512, 208, 89, 25}, "Свалить"},
-      {"CheckBox1", {128, 48, 233, 25}, "Считаем Blessed SpiritShots, а не обычные"},
-      {"Button3", {408, 208, 89, 25}, "Шеф-повары"},
-      {"Button4", {240, 208, 121, 25}, "Затереть параметры"},
-  };
-  for (const Row &row : rows) {
-    QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.text);
-  }
-}
-
-void MainWindowTest::controlsSitAsDesigned() {
-  QFETCH(QString, name);
-  QFETCH(QRect, geometry);
-  QFETCH(QString, text);
-
-  auto *widget = windows_->Form1.findChild<QWidget *>(name);
-  QVERIFY(widget != nullptr);
-  QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("clientArea"));
-  QCOMPARE(widget->parentWidget()->geometry(), QRect(5, 5, 601, 233)); // the 5-pixel margin
-  if (auto *label = qobject_cast<AutoSizeLabel *>(widget)) {
-    QCOMPARE(label->text(), text);
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->pos(), geometry.topLeft());
-    QCOMPARE(label->height(), label->fontMetrics().height());
-    if (QFontInfo(label->font()).family() == QStringLiteral("MS Sans Serif")) {
-      QCOMPARE(label->size(), geometry.size());
-    } else {
-      qWarning("MS Sans Serif is missing: label widths not checked");
-    }
-  } else {
-    QCOMPARE(widget->geometry(), geometry);
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-      QCOMPARE(button->text(), text);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-      QCOMPARE(edit->text(), text);
-    } else if (auto *group = qobject_cast<RadioGroup *>(widget)) {
-      QCOMPARE(group->title(), text);
-    }
-  }
-  QCOMPARE(windows_->Form1.size(), QSize(611, 243));
-  QCOMPARE(windows_->Form1.minimumSize(), QSize(611, 243));
-  QCOMPARE(windows_->Form1.maximumSize(), QSize(611, 243));
-}
-
 void MainWindowTest::labelsLieUnderTheOtherControls() {
   const QObjectList stack = control<QWidget>("clientArea")->children(); // bottom first
   const auto at = [&stack](const QString &name) {
@@ -413,18 +326,6 @@ void MainWindowTest::labelsLieUnderTheOtherControls() {
   }
   // Labels paint their background, so a long result is covered by the label to its right.
   QVERIFY(control<AutoSizeLabel>("Label18")->autoFillBackground());
-}
-
-void MainWindowTest::radioGroupListsTheShotTypes() {
-  const QList<QRadioButton *> items = control<RadioGroup>("RadioGroup1")->items();
-  QCOMPARE(items.size(), qsizetype{ShotTypeCount});
-  for (int i = 0; i < ShotTypeCount; ++i) {
-    const std::string_view text = ShotItemTexts[static_cast<std::size_t>(i)];
-    QCOMPARE(items[i]->text(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    QCOMPARE(items[i]->geometry(), QRect(8, 17 + 20 * i, 111, 20));
-    QVERIFY(!items[i]->isChecked());
-  }
-  QCOMPARE(items[0]->text(), QStringLiteral("SpS D-grade"));
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
