@@ -1,11 +1,15 @@
 #include "ui/Error.h"
 
 #include "ui/platform/SmallWindow.h"
+#include "ui_Error.h"
 
-TEr::TEr(int pixelsPerInch, QWidget *parent) : QWidget(parent) {
-  setupUi(this);
-  setUpSmallWindow(this, QStringLiteral(":/icons/er"), designedPosition, clientArea, Button1, pixelsPerInch);
-  connect(Button1, &QPushButton::clicked, this, &TEr::Button1Click);
+TEr::TEr(int pixelsPerInch, QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::TEr>()) {
+  ui_->setupUi(this);
+  setUpSmallWindow(this, QStringLiteral(":/icons/er"), designedPosition, ui_->clientArea, ui_->Button1,
+                   pixelsPerInch);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TEr::Button1Click);
 }
+
+TEr::~TEr() = default;
 
 void TEr::Button1Click() { hide(); }

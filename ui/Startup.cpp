@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <utility>
 
 #include "ui/platform/FormFont.h"
 
@@ -33,7 +34,8 @@ bool displayAvailable() {
 
 ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)
     : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), Group(&Form1) {
-  Form1.setWindows(&Er, &About);
+  QObject::connect(&Form1, &TForm1::inputOutOfRange, &Er, [this] { showWindow(&Er); });
+  QObject::connect(&Form1, &TForm1::aboutRequested, &About, [this] { showWindow(&About); });
   Group.addSecondary(&Er);
   Group.addSecondary(&About);
 }

@@ -17,7 +17,9 @@ bool displayAvailable();
 
 // The program's three windows, created hidden in this order (members are built
 // in declaration order) and destroyed in reverse when the program ends. The
-// main window's close ends the event loop; the others only hide.
+// main window's close ends the event loop; the others only hide. This is the
+// one place that knows all three: it shows the other two when the main
+// window asks for them.
 struct ProgramWindows {
   explicit ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator =
                                                  RegionalDecimalSeparator::systemDecimalPoint);

@@ -3,16 +3,15 @@
 #include <QIcon>
 
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/shots.h"
-#include "ui/Error.h"
-#include "ui/Info.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
-#include "ui/platform/WindowGroup.h"
+#include "ui_tabletki.h"
 
 namespace {
 
@@ -22,9 +21,12 @@ std::string_view view(const QByteArray &bytes) {
 
 } // namespace
 
+TForm1::~TForm1() = default;
+
 TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
-    : QWidget(parent), decimalSeparator_(std::move(separator)) {
-  setupUi(this);
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), decimalSeparator_(std::move(separator)) {
+  Ui::TForm1 &ui = *ui_;
+  ui.setupUi(this);
   setWindowIcon(QIcon(QStringLiteral(":/icons/form1.png")));
   move(designedPosition);
 
@@ -32,69 +34,64 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   for (const std::string_view text : ShotItemTexts) {
     items.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
-  RadioGroup1->setItems(items);
+  ui.RadioGroup1->setItems(items);
 
   // Screen readers announce each edit by its caption.
-  Label1->setBuddy(Edit1);
-  Label2->setBuddy(Edit2);
-  Label3->setBuddy(Edit3);
-  Label4->setBuddy(Edit4);
+  ui.Label1->setBuddy(ui.Edit1);
+  ui.Label2->setBuddy(ui.Edit2);
+  ui.Label3->setBuddy(ui.Edit3);
+  ui.Label4->setBuddy(ui.Edit4);
 
-  keyboard_ = new KeyboardNavigator(
-      {Edit1, Edit2, Edit3, Edit4, Button1, Button2, CheckBox1, Button3, Button4, RadioGroup1}, this);
-  keyboard_->focusFirst();
+  // The window's one tab order.
+  auto *keyboard = new KeyboardNavigator({ui.RadioGroup1, ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Button1,
+                                          ui.Button2, ui.CheckBox1, ui.Button3, ui.Button4},
+                                         this);
+  keyboard->focusFirst();
 
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-}
-
-void TForm1::setWindows(TEr *er, TAbout *about) {
-  Er = er;
-  About = about;
+  connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(ui.Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 void TForm1::Button1Click() {
-  const QByteArray ore = Edit1->text().toUtf8();
-  const QByteArray crystal = Edit2->text().toUtf8();
-  const QByteArray count = Edit3->text().toUtf8();
-  const QByteArray sell = Edit4->text().toUtf8();
+  const Ui::TForm1 &ui = *ui_;
+  const QByteArray ore = ui.Edit1->text().toUtf8();
+  const QByteArray crystal = ui.Edit2->text().toUtf8();
+  const QByteArray count = ui.Edit3->text().toUtf8();
+  const QByteArray sell = ui.Edit4->text().toUtf8();
   const TCalcOutcome outcome = CalculateBatch(view(ore), view(crystal), view(count), view(sell),
-                                              RadioGroup1->itemIndex(), CheckBox1->isChecked());
+                                              ui.RadioGroup1->itemIndex(), ui.CheckBox1->isChecked());
 
   if (const auto *result = std::get_if<TCalcResult>(&outcome)) {
     const char32_t separator = decimalSeparator_.separator();
     const auto text = [separator](double value) {
       return QString::fromStdString(FormatResultNumber(value, separator));
     };
-    Label11->setText(text(result->CostPerShot));
-    Label12->setText(text(result->OreNeeded));
-    Label13->setText(text(result->TotalCost));
-    Label14->setText(text(result->Profit));
-    Label16->setText(
+    ui.Label11->setText(text(result->CostPerShot));
+    ui.Label12->setText(text(result->OreNeeded));
+    ui.Label13->setText(text(result->TotalCost));
+    ui.Label14->setText(text(result->Profit));
+    ui.Label16->setText(
         QString::fromUtf8(result->Verdict.data(), static_cast<qsizetype>(result->Verdict.size())));
-    Label17->setText(text(result->CrystalsNeeded));
+    ui.Label17->setText(text(result->CrystalsNeeded));
   } else if (const auto *failure = std::get_if<TConversionError>(&outcome)) {
     showErrorMessage(QString::fromStdString(failure->Message));
-  } else if (Er != nullptr) {
-    showWindow(Er);
+  } else {
+    emit inputOutOfRange();
   }
 }
 
 void TForm1::Button2Click() { close(); }
 
-void TForm1::Button3Click() {
-  if (About != nullptr) {
-    showWindow(About);
-  }
-}
+void TForm1::Button3Click() { emit aboutRequested(); }
 
 void TForm1::Button4Click() {
-  Edit1->setText(QString());
-  Edit2->setText(QString());
-  Edit3->setText(QString());
-  Edit4->setText(QStringLiteral("0"));
-  CheckBox1->setChecked(false);
-  RadioGroup1->setItemIndex(-1);
+  const Ui::TForm1 &ui = *ui_;
+  ui.Edit1->setText(QString());
+  ui.Edit2->setText(QString());
+  ui.Edit3->setText(QString());
+  ui.Edit4->setText(QStringLiteral("0"));
+  ui.CheckBox1->setChecked(false);
+  ui.RadioGroup1->setItemIndex(-1);
 }

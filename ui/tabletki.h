@@ -6,20 +6,40 @@
 // computes the five numbers and the verdict; the handler writes them into six
 // labels with FormatResultNumber, using the regional decimal separator read
 // when the program started (and again when the regional settings change). A
-// text that is no integer goes to the error display, values out of range show
-// the input error window, and then no label changes. Nothing is kept between
+// text that is no integer goes to the error display, values out of range
+// emit inputOutOfRange(), and then no label changes. Nothing is kept between
 // presses.
+//
+// Its controls (tabletki.ui), by role:
+//   Edit1 price of one unit of ore        Label1 its caption
+//   Edit2 price of one crystal            Label2 its caption
+//   Edit3 number of shots to craft        Label3 its caption
+//   Edit4 selling price of one shot       Label4 its caption
+//   RadioGroup1 shot type (item index -1: none)
+//   CheckBox1 blessed Spiritshots
+//   Button1 calculate    Button4 clear the inputs
+//   Button3 about        Button2 quit
+//   Results, each under its heading:
+//     Label11 cost of one shot            Label7 heading
+//     Label12 ore needed, Label17 crystals needed
+//                                         Label8 heading; Label18, Label19 units
+//     Label13 cost of all shots           Label9 heading
+//     Label14 profit                      Label10 heading
+//     Label16 verdict                     Label15 heading (red)
+//   Label5, Label6 instruction and joke; Label20 note on Soulshots (navy);
+//   Bevel1 the box round the results.
 
 #include <QWidget>
 
+#include <memory>
+
 #include "ui/platform/DecimalSeparator.h"
-#include "ui_tabletki.h"
 
-class KeyboardNavigator;
-class TAbout;
-class TEr;
+namespace Ui {
+class TForm1;
+}
 
-class TForm1 : public QWidget, private Ui_TForm1 {
+class TForm1 : public QWidget {
   Q_OBJECT
 
 public:
@@ -27,12 +47,16 @@ public:
   // their own.
   explicit TForm1(RegionalDecimalSeparator::Source separator = RegionalDecimalSeparator::systemDecimalPoint,
                   QWidget *parent = nullptr);
-
-  // The windows the commands show; they are created after this one.
-  void setWindows(TEr *er, TAbout *about);
+  ~TForm1() override;
 
   // The designed position of the window's frame on the screen.
   static constexpr QPoint designedPosition{211, 266};
+
+signals:
+  // A calculation's values were out of range; the input error window is due.
+  void inputOutOfRange();
+  // "Шеф-повары" was pressed; the about window is due.
+  void aboutRequested();
 
 private:
   void Button1Click();
@@ -40,8 +64,6 @@ private:
   void Button3Click();
   void Button4Click();
 
+  std::unique_ptr<Ui::TForm1> ui_;
   RegionalDecimalSeparator decimalSeparator_;
-  KeyboardNavigator *keyboard_ = nullptr;
-  TEr *Er = nullptr;
-  TAbout *About = nullptr;
 };

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
+#include <memory>
+#include <utility>
+
+#include "tests/ui/Controls.h"
 #include "ui/Startup.h"
 
 // A control of a window by its object name; a missing one ends the run, as
@@ -14,6 +20,47 @@ template <typename T = QWidget> T *findControl(const QWidget &window, const QStr
   }
   return found;
 }
+
+// The program's windows as the window tests drive them. A test class derives
+// from this, calls startWindows() in init() and stopWindows() in cleanup().
+class WindowsFixture : public QObject {
+protected:
+  // New windows with the main window shown; false if it never became active.
+  [[nodiscard]] bool
+  startWindows(int pixelsPerInch = 96,
+               RegionalDecimalSeparator::Source separator = RegionalDecimalSeparator::systemDecimalPoint) {
+    windows = std::make_unique<ProgramWindows>(pixelsPerInch, std::move(separator));
+    windows->Form1.show();
+    return QTest::qWaitForWindowActive(&windows->Form1);
+  }
+  void stopWindows() { windows.reset(); }
+
+  // A control of the main window.
+  template <typename T = QWidget> T *control(const QString &name) const {
+    return findControl<T>(windows->Form1, name);
+  }
+
+  void setInputs(const QStringList &texts) const {
+    for (qsizetype i = 0; i < form1::inputs.size(); ++i) {
+      control<QLineEdit>(form1::inputs[i])->setText(texts.value(i));
+    }
+  }
+
+  // Opens the input error window the way the user does: a calculation with an
+  // ore price of 0, which is out of range.
+  QWidget *openEr() const {
+    setInputs({"0", "1", "1", "0"});
+    QTest::mouseClick(control(form1::calculateButton), Qt::LeftButton);
+    return &windows->Er;
+  }
+  QWidget *openAbout() const {
+    QTest::mouseClick(control(form1::aboutButton), Qt::LeftButton);
+    return &windows->About;
+  }
+  QWidget *openSmallWindow(const QString &name) const { return name == u"Er" ? openEr() : openAbout(); }
+
+  std::unique_ptr<ProgramWindows> windows;
+};
 
 // QTEST_MAIN with the program's own start-up around it, so the tests see the
 // style, font and scaling settings the program runs with.

@@ -221,7 +221,7 @@ private slots:
       QCOMPARE(QFontInfo(shown->font()).family(), QStringLiteral("MS Sans Serif"));
     }
 
-    auto *clientArea = findControl(*shown, QStringLiteral("clientArea"));
+    auto *clientArea = findControl(*shown, clientAreaName);
     QCOMPARE(clientArea->pos(), QPoint(margin, margin));
     QCOMPARE(clientArea->size(), content);
     // The about window is one pixel taller than its content and margin.
@@ -365,7 +365,7 @@ private slots:
     QFETCH(QString, window);
 
     const QWidget *shown = this->window(window);
-    const auto *clientArea = findControl(*shown, QStringLiteral("clientArea"));
+    const auto *clientArea = findControl(*shown, clientAreaName);
     for (const QWidget *control : clientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
       const QString name = control->objectName();
       const bool known = window == u"Er"      ? find(errorControls, name) != nullptr

@@ -3,12 +3,14 @@
 // arrow keys go.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,11 +19,13 @@
 
 namespace {
 
-const QStringList buttonNames{"Button1", "Button2", "Button3", "Button4"};
+const QStringList buttonNames{form1::calculateButton, form1::quitButton, form1::aboutButton,
+                              form1::clearButton};
 // The tab order of the main window without the radio group, which stands for
-// its selected item at the end.
-const QStringList tabOrderWithoutItem{"Edit1",   "Edit2",     "Edit3",   "Edit4",  "Button1",
-                                      "Button2", "CheckBox1", "Button3", "Button4"};
+// its selected item before the first edit.
+const QStringList tabOrderWithoutItem{form1::orePrice,  form1::crystalPrice,    form1::shotCount,
+                                      form1::sellPrice, form1::calculateButton, form1::quitButton,
+                                      form1::blessed,   form1::aboutButton,     form1::clearButton};
 const QStringList typedInputs{"100", "200", "1000", "10"};
 const QStringList clearedInputs{"", "", "", "0"};
 
@@ -38,15 +42,10 @@ void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowsFixture {
   Q_OBJECT
 
-  std::unique_ptr<ProgramWindows> windows;
-
-  template <typename T = QWidget> T *control(const QString &name) const {
-    return findControl<T>(windows->Form1, name);
-  }
-  RadioGroup *group() const { return control<RadioGroup>(QStringLiteral("RadioGroup1")); }
+  RadioGroup *group() const { return control<RadioGroup>(form1::shotType); }
   QRadioButton *item(int index) const { return group()->items().value(index); }
 
   // The focus as the tests name it: the control's name, or the item's.
@@ -61,16 +60,12 @@ class KeyboardTest : public QObject {
 
   QStringList editTexts() const {
     QStringList texts;
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-      texts.append(control<QLineEdit>(QString::fromLatin1(name))->text());
+    for (const QString &name : form1::inputs) {
+      texts.append(control<QLineEdit>(name)->text());
     }
     return texts;
   }
-  void setEditTexts(const QStringList &texts) {
-    for (int i = 0; i < 4; ++i) {
-      control<QLineEdit>(QStringLiteral("Edit%1").arg(i + 1))->setText(texts.value(i));
-    }
-  }
+  void setEditTexts(const QStringList &texts) const { setInputs(texts); }
 
   // One spy per push button of the main window, in buttonNames order.
   std::vector<std::unique_ptr<QSignalSpy>> spyOnButtons() const {
@@ -91,29 +86,13 @@ class KeyboardTest : public QObject {
     return names;
   }
 
-  // Opens a small window the way the user does: Er by calculating with a price
-  // of 0, About by its button.
-  QWidget *openSmallWindow(const QString &name) {
-    if (name == u"Er") {
-      setEditTexts({"0", "1", "1", "0"});
-      QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
-      return &windows->Er;
-    }
-    QTest::mouseClick(control(QStringLiteral("Button3")), Qt::LeftButton);
-    return &windows->About;
-  }
-
 private slots:
-  void init() {
-    windows = std::make_unique<ProgramWindows>(96);
-    windows->Form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows->Form1));
-  }
-  void cleanup() { windows.reset(); }
+  void init() { QVERIFY(startWindows()); }
+  void cleanup() { stopWindows(); }
 
   void focusStartsInFirstEdit() {
     QCOMPARE(QApplication::activeWindow(), &windows->Form1);
-    QCOMPARE(focusName(), QStringLiteral("Edit1"));
+    QCOMPARE(focusName(), form1::orePrice);
     QCOMPARE(group()->itemIndex(), -1);
   }
 
@@ -161,12 +140,14 @@ private slots:
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("edit");
-    QTest::newRow("Tab into Edit4 holding 0") << "Edit3" << Qt::Key_Tab << Qt::KeyboardModifiers() << "Edit4";
-    QTest::newRow("Tab round into Edit1") << "Button4" << Qt::Key_Tab << Qt::KeyboardModifiers() << "Edit1";
-    QTest::newRow("Shift+Tab into Edit3")
-        << "Edit4" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Edit3";
+    QTest::newRow("Tab into Edit4 holding 0")
+        << form1::shotCount << Qt::Key_Tab << Qt::KeyboardModifiers() << form1::sellPrice;
+    QTest::newRow("Tab round into Edit1")
+        << form1::clearButton << Qt::Key_Tab << Qt::KeyboardModifiers() << form1::orePrice;
+    QTest::newRow("Shift+Tab into Edit3") << form1::sellPrice << Qt::Key_Backtab
+                                          << Qt::KeyboardModifiers(Qt::ShiftModifier) << form1::shotCount;
     QTest::newRow("Left from Button1 into Edit4")
-        << "Button1" << Qt::Key_Left << Qt::KeyboardModifiers() << "Edit4";
+        << form1::calculateButton << Qt::Key_Left << Qt::KeyboardModifiers() << form1::sellPrice;
   }
   void keyboardEntrySelectsWholeText() {
     QFETCH(QString, from);
@@ -203,12 +184,12 @@ private slots:
     const QStringList none;
     const Qt::KeyboardModifiers plain;
     const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
-    for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-      QTest::addRow("Enter in %s", edit)
+    for (const QString &edit : form1::inputs) {
+      QTest::addRow("Enter in %s", qPrintable(edit))
           << edit << Qt::Key_Return << plain << none << typedInputs << noVerdict << false << true;
     }
     QTest::newRow("keypad Enter in Edit4")
-        << "Edit4" << Qt::Key_Enter << keypad << none << typedInputs << noVerdict << false << true;
+        << form1::sellPrice << Qt::Key_Enter << keypad << none << typedInputs << noVerdict << false << true;
     const struct {
       const char *key;
       Qt::Key code;
@@ -216,21 +197,21 @@ private slots:
     } keys[] = {{"Enter", Qt::Key_Return, plain}, {"Space", Qt::Key_Space, plain}};
     for (const auto &k : keys) {
       QTest::addRow("%s on Button1 calculates", k.key)
-          << "Button1" << k.code << k.modifiers << QStringList{"Button1"} << typedInputs << goSell << false
-          << true;
+          << form1::calculateButton << k.code << k.modifiers << QStringList{form1::calculateButton}
+          << typedInputs << goSell << false << true;
       QTest::addRow("%s on Button2 closes the window", k.key)
-          << "Button2" << k.code << k.modifiers << QStringList{"Button2"} << typedInputs << noVerdict << false
-          << false;
+          << form1::quitButton << k.code << k.modifiers << QStringList{form1::quitButton} << typedInputs
+          << noVerdict << false << false;
       QTest::addRow("%s on Button3 shows About", k.key)
-          << "Button3" << k.code << k.modifiers << QStringList{"Button3"} << typedInputs << noVerdict << true
-          << true;
+          << form1::aboutButton << k.code << k.modifiers << QStringList{form1::aboutButton} << typedInputs
+          << noVerdict << true << true;
       QTest::addRow("%s on Button4 clears the inputs", k.key)
-          << "Button4" << k.code << k.modifiers << QStringList{"Button4"} << clearedInputs << noVerdict
-          << false << true;
+          << form1::clearButton << k.code << k.modifiers << QStringList{form1::clearButton} << clearedInputs
+          << noVerdict << false << true;
     }
     QTest::newRow("keypad Enter on Button4 clears the inputs")
-        << "Button4" << Qt::Key_Enter << keypad << QStringList{"Button4"} << clearedInputs << noVerdict
-        << false << true;
+        << form1::clearButton << Qt::Key_Enter << keypad << QStringList{form1::clearButton} << clearedInputs
+        << noVerdict << false << true;
   }
   void enterAndSpacePressOnlyTheFocusedButton() {
     QFETCH(QString, focus);
@@ -248,7 +229,7 @@ private slots:
     type(key, modifiers);
     QCOMPARE(clicked(spies), pressed);
     QCOMPARE(editTexts(), inputs);
-    QCOMPARE(control<QLabel>(QStringLiteral("Label16"))->text(), verdict);
+    QCOMPARE(control<QLabel>(form1::verdict)->text(), verdict);
     QCOMPARE(windows->About.isVisible(), aboutShown);
     QCOMPARE(windows->Form1.isVisible(), mainShown);
     QVERIFY(!windows->Er.isVisible());
@@ -283,12 +264,12 @@ private slots:
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, checked);
 
-    auto *box = control<QCheckBox>(QStringLiteral("CheckBox1"));
+    auto *box = control<QCheckBox>(form1::blessed);
     box->setFocus(Qt::OtherFocusReason);
     const auto spies = spyOnButtons();
     type(key, modifiers);
     QCOMPARE(box->isChecked(), checked);
-    QCOMPARE(focusName(), QStringLiteral("CheckBox1"));
+    QCOMPARE(focusName(), form1::blessed);
     QCOMPARE(clicked(spies), QStringList());
     if (checked) {
       type(key, modifiers);
@@ -298,9 +279,9 @@ private slots:
 
   void escapeDoesNothing_data() {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("in an edit") << "Edit2";
-    QTest::newRow("on a button") << "Button2";
-    QTest::newRow("on the check box") << "CheckBox1";
+    QTest::newRow("in an edit") << form1::crystalPrice;
+    QTest::newRow("on a button") << form1::quitButton;
+    QTest::newRow("on the check box") << form1::blessed;
   }
   void escapeDoesNothing() {
     QFETCH(QString, focus);
@@ -314,7 +295,7 @@ private slots:
     QCOMPARE(focusName(), focus);
     QCOMPARE(editTexts(), typedInputs);
     QCOMPARE(clicked(spies), QStringList());
-    QVERIFY(!control<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
+    QVERIFY(!control<QCheckBox>(form1::blessed)->isChecked());
   }
 
   // On a button or the check box the arrows step through the controls of the
@@ -325,15 +306,23 @@ private slots:
     QTest::addColumn<QString>("from");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Right on Button1 to Button2") << -1 << "Button1" << Qt::Key_Right << "Button2";
-    QTest::newRow("Down on Button1 to Button2") << -1 << "Button1" << Qt::Key_Down << "Button2";
-    QTest::newRow("Left on Button2 to Button1") << -1 << "Button2" << Qt::Key_Left << "Button1";
-    QTest::newRow("Up on Button2 to Button1") << -1 << "Button2" << Qt::Key_Up << "Button1";
-    QTest::newRow("Left on Button1 back to Edit4") << -1 << "Button1" << Qt::Key_Left << "Edit4";
-    QTest::newRow("Right on CheckBox1 to Button3") << -1 << "CheckBox1" << Qt::Key_Right << "Button3";
-    QTest::newRow("Up on CheckBox1 to Button2") << -1 << "CheckBox1" << Qt::Key_Up << "Button2";
-    QTest::newRow("Right on Button4, no item, wraps to Edit1") << -1 << "Button4" << Qt::Key_Right << "Edit1";
-    QTest::newRow("Down on Button4 to the selected item") << 7 << "Button4" << Qt::Key_Down << itemName(7);
+    QTest::newRow("Right on Button1 to Button2")
+        << -1 << form1::calculateButton << Qt::Key_Right << form1::quitButton;
+    QTest::newRow("Down on Button1 to Button2")
+        << -1 << form1::calculateButton << Qt::Key_Down << form1::quitButton;
+    QTest::newRow("Left on Button2 to Button1")
+        << -1 << form1::quitButton << Qt::Key_Left << form1::calculateButton;
+    QTest::newRow("Up on Button2 to Button1")
+        << -1 << form1::quitButton << Qt::Key_Up << form1::calculateButton;
+    QTest::newRow("Left on Button1 back to Edit4")
+        << -1 << form1::calculateButton << Qt::Key_Left << form1::sellPrice;
+    QTest::newRow("Right on CheckBox1 to Button3")
+        << -1 << form1::blessed << Qt::Key_Right << form1::aboutButton;
+    QTest::newRow("Up on CheckBox1 to Button2") << -1 << form1::blessed << Qt::Key_Up << form1::quitButton;
+    QTest::newRow("Right on Button4, no item, wraps to Edit1")
+        << -1 << form1::clearButton << Qt::Key_Right << form1::orePrice;
+    QTest::newRow("Down on Button4 to the selected item")
+        << 7 << form1::clearButton << Qt::Key_Down << itemName(7);
   }
   void arrowsOnButtonsMoveThroughTheTabOrder() {
     QFETCH(int, selected);
@@ -347,7 +336,7 @@ private slots:
     type(key);
     QCOMPARE(focusName(), to);
     QCOMPARE(clicked(spies), QStringList());
-    QVERIFY(!control<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
+    QVERIFY(!control<QCheckBox>(form1::blessed)->isChecked());
     QCOMPARE(group()->itemIndex(), selected);
   }
 
@@ -364,12 +353,12 @@ private slots:
     QFETCH(Qt::Key, key);
     QFETCH(int, caret);
 
-    auto *edit = control<QLineEdit>(QStringLiteral("Edit2"));
+    auto *edit = control<QLineEdit>(form1::crystalPrice);
     edit->setText(QStringLiteral("12345"));
     edit->setFocus(Qt::OtherFocusReason);
     edit->setCursorPosition(2);
     type(key);
-    QCOMPARE(focusName(), QStringLiteral("Edit2"));
+    QCOMPARE(focusName(), form1::crystalPrice);
     QCOMPARE(edit->cursorPosition(), caret);
     QCOMPARE(edit->text(), QStringLiteral("12345"));
   }
@@ -404,7 +393,7 @@ private slots:
     QVERIFY(!item(from)->isChecked());
     // Tab leaves the group from the item reached.
     type(Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("Edit1"));
+    QCOMPARE(focusName(), form1::orePrice);
   }
 
   void smallWindowsCloseOnEnterOrSpace_data() {
@@ -436,12 +425,12 @@ private slots:
     QFETCH(bool, hides);
 
     QWidget *shown = openSmallWindow(window);
-    auto *button = shown->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *button = shown->findChild<QPushButton *>(smallWindow::hideButton);
     QVERIFY(button != nullptr);
     QTRY_COMPARE(QApplication::activeWindow(), shown);
     QCOMPARE(QApplication::focusWidget(), button);
     if (clickBackground) {
-      auto *client = shown->findChild<QWidget *>(QStringLiteral("clientArea"));
+      auto *client = shown->findChild<QWidget *>(clientAreaName);
       QVERIFY(client != nullptr);
       // Left of the button, below the last line of text.
       const QPoint empty(4, button->geometry().center().y());

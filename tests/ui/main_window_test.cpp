@@ -33,7 +33,7 @@ struct SeenMessageBox {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowsFixture {
   Q_OBJECT
 
 private slots:
@@ -56,44 +56,35 @@ private slots:
   void smallWindowsScaleInsideTheirSize();
 
 private:
-  template <typename T> T *control(const char *name) const {
-    return findControl<T>(windows_->Form1, QString::fromLatin1(name));
-  }
-  QString caption(const char *label) const { return control<AutoSizeLabel>(label)->text(); }
+  QString caption(const QString &label) const { return control<AutoSizeLabel>(label)->text(); }
   QStringList results() const;
   void enter(const QString &ore, const QString &crystal, const QString &count, const QString &sell, int type,
              bool blessed);
   SeenMessageBox pressCalculate();
 
   QString separatorText_ = QStringLiteral(".");
-  std::unique_ptr<ProgramWindows> windows_;
 };
 
 void MainWindowTest::init() {
   separatorText_ = QStringLiteral(".");
-  windows_ = std::make_unique<ProgramWindows>(96);
-  windows_->Form1.show();
-  QVERIFY(QTest::qWaitForWindowActive(&windows_->Form1));
+  QVERIFY(startWindows());
 }
 
-void MainWindowTest::cleanup() { windows_.reset(); }
+void MainWindowTest::cleanup() { stopWindows(); }
 
 QStringList MainWindowTest::results() const {
-  return {caption("Label11"), caption("Label12"), caption("Label17"),
-          caption("Label13"), caption("Label14"), caption("Label16")};
+  return {caption(form1::costPerShot), caption(form1::oreNeeded), caption(form1::crystalsNeeded),
+          caption(form1::totalCost),   caption(form1::profit),    caption(form1::verdict)};
 }
 
 void MainWindowTest::enter(const QString &ore, const QString &crystal, const QString &count,
                            const QString &sell, int type, bool blessed) {
-  control<QLineEdit>("Edit1")->setText(ore);
-  control<QLineEdit>("Edit2")->setText(crystal);
-  control<QLineEdit>("Edit3")->setText(count);
-  control<QLineEdit>("Edit4")->setText(sell);
+  setInputs({ore, crystal, count, sell});
   if (type >= 0) {
-    QTest::mouseClick(control<RadioGroup>("RadioGroup1")->items().at(type), Qt::LeftButton);
+    QTest::mouseClick(control<RadioGroup>(form1::shotType)->items().at(type), Qt::LeftButton);
   }
-  if (control<QCheckBox>("CheckBox1")->isChecked() != blessed) {
-    QTest::mouseClick(control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+  if (control<QCheckBox>(form1::blessed)->isChecked() != blessed) {
+    QTest::mouseClick(control<QCheckBox>(form1::blessed), Qt::LeftButton);
   }
 }
 
@@ -108,23 +99,23 @@ SeenMessageBox MainWindowTest::pressCalculate() {
       box->accept();
     }
   });
-  QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(form1::calculateButton), Qt::LeftButton);
   QCoreApplication::processEvents();
   return seen;
 }
 
 void MainWindowTest::startState() {
-  QCOMPARE(windows_->Form1.windowTitle(), QStringLiteral("Morvane II: Расчёт таблеток"));
+  QCOMPARE(windows->Form1.windowTitle(), QStringLiteral("Morvane II: Расчёт таблеток"));
   QCOMPARE(results(), QStringList({"0", "0", "0", "0", "Нет навара", "Нет исходных данных"}));
-  QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit2")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit3")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit4")->text(), QStringLiteral("0"));
-  QCOMPARE(control<RadioGroup>("RadioGroup1")->itemIndex(), -1);
-  QVERIFY(!control<QCheckBox>("CheckBox1")->isChecked());
-  QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Edit1"));
-  QVERIFY(!windows_->Er.isVisible());
-  QVERIFY(!windows_->About.isVisible());
+  QCOMPARE(control<QLineEdit>(form1::orePrice)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::crystalPrice)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::shotCount)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::sellPrice)->text(), QStringLiteral("0"));
+  QCOMPARE(control<RadioGroup>(form1::shotType)->itemIndex(), -1);
+  QVERIFY(!control<QCheckBox>(form1::blessed)->isChecked());
+  QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(form1::orePrice));
+  QVERIFY(!windows->Er.isVisible());
+  QVERIFY(!windows->About.isVisible());
 }
 
 void MainWindowTest::showsTheResults_data() {
@@ -165,7 +156,7 @@ void MainWindowTest::showsTheResults() {
   enter(inputs[0], inputs[1], inputs[2], inputs[3], type, blessed);
   const SeenMessageBox box = pressCalculate();
   QVERIFY(!box.shown);
-  QVERIFY(!windows_->Er.isVisible());
+  QVERIFY(!windows->Er.isVisible());
   QStringList expected;
   for (qsizetype i = 0; i < 5; ++i) {
     expected.append(withSeparator(shown[i]));
@@ -173,9 +164,9 @@ void MainWindowTest::showsTheResults() {
   expected.append(shown[5]);
   QCOMPARE(results(), expected);
   // Results grow to the right from their designed place.
-  QCOMPARE(control<AutoSizeLabel>("Label14")->pos(), QPoint(392, 144));
-  QCOMPARE(control<AutoSizeLabel>("Label14")->width(),
-           control<AutoSizeLabel>("Label14")->fontMetrics().horizontalAdvance(expected[4]));
+  QCOMPARE(control<AutoSizeLabel>(form1::profit)->pos(), QPoint(392, 144));
+  QCOMPARE(control<AutoSizeLabel>(form1::profit)->width(),
+           control<AutoSizeLabel>(form1::profit)->fontMetrics().horizontalAdvance(expected[4]));
 }
 
 void MainWindowTest::conversionFailureShowsTheMessageBox_data() {
@@ -207,20 +198,20 @@ void MainWindowTest::conversionFailureShowsTheMessageBox() {
   QCOMPARE(box.title, QStringLiteral("main_window_test")); // from this executable's file name
   QCOMPARE(box.text, message);
   QCOMPARE(results(), before);
-  QVERIFY(!windows_->Er.isVisible());
-  QCOMPARE(control<QLineEdit>("Edit1")->text(), inputs[0]);
-  QTRY_COMPARE(QApplication::activeWindow(), &windows_->Form1);
+  QVERIFY(!windows->Er.isVisible());
+  QCOMPARE(control<QLineEdit>(form1::orePrice)->text(), inputs[0]);
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Form1);
 }
 
 void MainWindowTest::longestTextStillFitsTheScreen() {
-  auto *edit = control<QLineEdit>("Edit1");
+  auto *edit = control<QLineEdit>(form1::orePrice);
   edit->setText(QString(100000, u'7') + u'x');
   QCOMPARE(edit->text().size(), edit->maxLength()); // the edit keeps what it accepts
 
   const SeenMessageBox box = pressCalculate();
   QVERIFY(box.shown);
   QCOMPARE(box.text, "'" + edit->text() + "' is not a valid integer value.");
-  QVERIFY2(windows_->Form1.screen()->availableGeometry().contains(box.frame),
+  QVERIFY2(windows->Form1.screen()->availableGeometry().contains(box.frame),
            qPrintable(QStringLiteral("box %1x%2").arg(box.frame.width()).arg(box.frame.height())));
 }
 
@@ -228,18 +219,18 @@ void MainWindowTest::rangeFailureShowsTheInputErrorWindowOnce() {
   enter(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), stSpsD, false);
   const QStringList before = results();
   QVERIFY(!pressCalculate().shown);
-  QVERIFY(windows_->Er.isVisible());
-  QTRY_COMPARE(QApplication::activeWindow(), &windows_->Er);
+  QVERIFY(windows->Er.isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er);
   QCOMPARE(results(), before);
 
   // A second failure raises the same window again; the main window stays usable.
-  windows_->Form1.activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), &windows_->Form1);
+  windows->Form1.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Form1);
   const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
   QVERIFY(!pressCalculate().shown);
-  QTRY_COMPARE(QApplication::activeWindow(), &windows_->Er);
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er);
   QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
-  QVERIFY(windows_->Form1.isEnabled());
+  QVERIFY(windows->Form1.isEnabled());
 }
 
 void MainWindowTest::clearKeepsTheResults() {
@@ -249,15 +240,15 @@ void MainWindowTest::clearKeepsTheResults() {
   const QStringList shown = results();
   QCOMPARE(shown.last(), QStringLiteral("Игрок болен"));
 
-  QSignalSpy clicks(control<RadioGroup>("RadioGroup1")->items().at(stSpsD), &QRadioButton::clicked);
-  QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
-  QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit2")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit3")->text(), QString());
-  QCOMPARE(control<QLineEdit>("Edit4")->text(), QStringLiteral("0"));
-  QVERIFY(!control<QCheckBox>("CheckBox1")->isChecked());
-  QCOMPARE(control<RadioGroup>("RadioGroup1")->itemIndex(), -1);
-  for (QRadioButton *item : control<RadioGroup>("RadioGroup1")->items()) {
+  QSignalSpy clicks(control<RadioGroup>(form1::shotType)->items().at(stSpsD), &QRadioButton::clicked);
+  QTest::mouseClick(control<QPushButton>(form1::clearButton), Qt::LeftButton);
+  QCOMPARE(control<QLineEdit>(form1::orePrice)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::crystalPrice)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::shotCount)->text(), QString());
+  QCOMPARE(control<QLineEdit>(form1::sellPrice)->text(), QStringLiteral("0"));
+  QVERIFY(!control<QCheckBox>(form1::blessed)->isChecked());
+  QCOMPARE(control<RadioGroup>(form1::shotType)->itemIndex(), -1);
+  for (QRadioButton *item : control<RadioGroup>(form1::shotType)->items()) {
     QVERIFY(!item->isChecked());
   }
   QCOMPARE(clicks.count(), 0);
@@ -265,41 +256,40 @@ void MainWindowTest::clearKeepsTheResults() {
 }
 
 void MainWindowTest::aboutAndQuit() {
-  QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton);
-  QVERIFY(windows_->About.isVisible());
-  QTRY_COMPARE(QApplication::activeWindow(), &windows_->About);
+  QTest::mouseClick(control<QPushButton>(form1::aboutButton), Qt::LeftButton);
+  QVERIFY(windows->About.isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->About);
 
   // "Свалить" ends the event loop even with the about window open.
-  QTimer::singleShot(0, this, [this] { QTest::mouseClick(control<QPushButton>("Button2"), Qt::LeftButton); });
+  QTimer::singleShot(0, this,
+                     [this] { QTest::mouseClick(control<QPushButton>(form1::quitButton), Qt::LeftButton); });
   QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
   QCOMPARE(QApplication::exec(), 0);
-  QVERIFY(!windows_->Form1.isVisible());
+  QVERIFY(!windows->Form1.isVisible());
 }
 
 void MainWindowTest::rereadsTheSeparatorWhenTheRegionChanges() {
-  windows_.reset();
-  windows_ = std::make_unique<ProgramWindows>(96, [this] { return separatorText_; });
-  windows_->Form1.show();
-  QVERIFY(QTest::qWaitForWindowActive(&windows_->Form1));
+  stopWindows();
+  QVERIFY(startWindows(96, [this] { return separatorText_; }));
 
   enter(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("0"), stSsC, false);
   QVERIFY(!pressCalculate().shown);
-  QCOMPARE(caption("Label11"), QStringLiteral("0.02"));
+  QCOMPARE(caption(form1::costPerShot), QStringLiteral("0.02"));
 
   separatorText_ = QStringLiteral(",");
   QCOMPARE(pressCalculate().shown, false);
-  QCOMPARE(caption("Label11"), QStringLiteral("0.02")); // read again only when the system says so
+  QCOMPARE(caption(form1::costPerShot), QStringLiteral("0.02")); // read again only when the system says so
 
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  QCOMPARE(caption("Label11"), QStringLiteral("0.02")); // texts already shown stay
+  QCOMPARE(caption(form1::costPerShot), QStringLiteral("0.02")); // texts already shown stay
   QVERIFY(!pressCalculate().shown);
-  QCOMPARE(caption("Label11"), QStringLiteral("0,02"));
-  QCOMPARE(caption("Label12"), QStringLiteral("16,6666666666667"));
+  QCOMPARE(caption(form1::costPerShot), QStringLiteral("0,02"));
+  QCOMPARE(caption(form1::oreNeeded), QStringLiteral("16,6666666666667"));
 }
 
 void MainWindowTest::labelsLieUnderTheOtherControls() {
-  const QObjectList stack = control<QWidget>("clientArea")->children(); // bottom first
+  const QObjectList stack = control<QWidget>(clientAreaName)->children(); // bottom first
   const auto at = [&stack](const QString &name) {
     for (qsizetype i = 0; i < stack.size(); ++i) {
       if (stack[i]->objectName() == name) {
@@ -312,41 +302,43 @@ void MainWindowTest::labelsLieUnderTheOtherControls() {
   for (int i = 1; i <= 10; ++i) {
     drawnInOrder << QStringLiteral("Label%1").arg(i);
   }
-  drawnInOrder << QStringLiteral("Bevel1");
+  drawnInOrder << form1::resultsBox;
   for (int i = 11; i <= 20; ++i) {
     drawnInOrder << QStringLiteral("Label%1").arg(i);
   }
   for (qsizetype i = 1; i < drawnInOrder.size(); ++i) {
     QVERIFY2(at(drawnInOrder[i - 1]) < at(drawnInOrder[i]), qPrintable(drawnInOrder[i]));
   }
-  const QStringList above = {"RadioGroup1", "Edit1",   "Edit2",   "Edit3",     "Edit4",
-                             "Button1",     "Button2", "Button3", "CheckBox1", "Button4"};
+  const QStringList above = {
+      form1::shotType,        form1::orePrice,   form1::crystalPrice, form1::shotCount, form1::sellPrice,
+      form1::calculateButton, form1::quitButton, form1::aboutButton,  form1::blessed,   form1::clearButton};
   for (const QString &name : above) {
     QVERIFY2(at(name) > at(QStringLiteral("Label20")), qPrintable(name));
   }
   // Labels paint their background, so a long result is covered by the label to its right.
-  QVERIFY(control<AutoSizeLabel>("Label18")->autoFillBackground());
+  QVERIFY(control<AutoSizeLabel>(form1::oreUnit)->autoFillBackground());
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
-  QCOMPARE(windows_->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
-  for (const QWidget *window : std::initializer_list<const QWidget *>{&windows_->Er, &windows_->About}) {
+  QCOMPARE(windows->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
+  for (const QWidget *window : std::initializer_list<const QWidget *>{&windows->Er, &windows->About}) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),
              qPrintable(window->objectName()));
   }
   QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
   // The prohibition sign is red where its bar crosses the middle.
-  const QImage sign = windows_->Er.windowIcon().pixmap(QSize(24, 24)).toImage();
+  const QImage sign = windows->Er.windowIcon().pixmap(QSize(24, 24)).toImage();
   const QColor middle = sign.pixelColor(12, 12);
   QVERIFY2(middle.red() > 150 && middle.green() < 80 && middle.blue() < 80, qPrintable(middle.name()));
 }
 
 void MainWindowTest::mainWindowIsNeverScaled() {
   const ProgramWindows at120(120);
-  for (const char *name : {"Label6", "Bevel1", "RadioGroup1", "Edit1", "Button1", "CheckBox1"}) {
+  for (const QString &name : {form1::joke, form1::resultsBox, form1::shotType, form1::orePrice,
+                              form1::calculateButton, form1::blessed}) {
     auto *designed = control<QWidget>(name);
-    auto *widget = at120.Form1.findChild<QWidget *>(QString::fromLatin1(name));
+    auto *widget = findControl(at120.Form1, name);
     QCOMPARE(widget->geometry(), designed->geometry());
     QCOMPARE(widget->font(), designed->font());
   }
@@ -366,12 +358,12 @@ void MainWindowTest::smallWindowsScaleInsideTheirSize() {
 
     const int m = QFontMetrics(window->font()).height();
     QVERIFY(m > 13);
-    auto *button = window->findChild<QPushButton *>(QStringLiteral("Button1"));
-    const QRect was = designed->findChild<QPushButton *>(QStringLiteral("Button1"))->geometry();
+    auto *button = window->findChild<QPushButton *>(smallWindow::hideButton);
+    const QRect was = designed->findChild<QPushButton *>(smallWindow::hideButton)->geometry();
     QCOMPARE(button->geometry(), QRect(mulDiv(was.x(), m, 13), mulDiv(was.y(), m, 13),
                                        mulDiv(was.width(), m, 13), mulDiv(was.height(), m, 13)));
     auto *label =
-        window->findChild<AutoSizeLabel *>(QStringLiteral("Label1")); // has a colour, so a font, of its own
+        window->findChild<AutoSizeLabel *>(smallWindow::colouredLabel); // has a colour, so a font, of its own
     QCOMPARE(label->font().pixelSize(), mulDiv(11, m, 13));
     QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
 

@@ -35,14 +35,9 @@ QString stateOf(const QWidget *window) {
 
 } // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public WindowsFixture {
   Q_OBJECT
 
-  std::unique_ptr<ProgramWindows> windows;
-
-  template <typename T = QWidget> T *control(const QString &name) const {
-    return findControl<T>(windows->Form1, name);
-  }
   QWidget *window(const QString &name) {
     if (name == u"Er") {
       return &windows->Er;
@@ -54,28 +49,13 @@ class WindowsTest : public QObject {
   }
   // The button of the main window that opens a secondary window.
   QPushButton *opener(const QString &name) const {
-    return control<QPushButton>(name == u"Er" ? QStringLiteral("Button1") : QStringLiteral("Button3"));
+    return control<QPushButton>(name == u"Er" ? form1::calculateButton : form1::aboutButton);
   }
-  // Opens a secondary window the way the user does: Er by calculating with a
-  // price of 0, About by its button.
-  QWidget *open(const QString &name) {
-    if (name == u"Er") {
-      const QStringList outOfRange{"0", "1", "1", "0"};
-      for (int i = 0; i < 4; ++i) {
-        control<QLineEdit>(QStringLiteral("Edit%1").arg(i + 1))->setText(outOfRange[i]);
-      }
-    }
-    QTest::mouseClick(opener(name), Qt::LeftButton);
-    return window(name);
-  }
+  QWidget *open(const QString &name) { return openSmallWindow(name); }
 
 private slots:
-  void init() {
-    windows = std::make_unique<ProgramWindows>(96);
-    windows->Form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows->Form1));
-  }
-  void cleanup() { windows.reset(); }
+  void init() { QVERIFY(startWindows()); }
+  void cleanup() { stopWindows(); }
 
   void onlyTheMainWindowAtStart() {
     QVERIFY(windows->Form1.isVisible());
@@ -102,7 +82,7 @@ private slots:
     QWidget *secondary = open(name);
     QVERIFY(secondary->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), secondary);
-    auto *button = secondary->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *button = secondary->findChild<QPushButton *>(smallWindow::hideButton);
     QCOMPARE(QApplication::focusWidget(), button);
     QCOMPARE(visibleTopLevelCount(), 2);
 
@@ -161,7 +141,7 @@ private slots:
     const QPoint moved(523, 431);
     secondary->move(moved);
     QTRY_COMPARE(secondary->pos(), moved);
-    QTest::mouseClick(secondary->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(secondary->findChild<QPushButton *>(smallWindow::hideButton), Qt::LeftButton);
     QVERIFY(!secondary->isVisible());
     open(name);
     QVERIFY(secondary->isVisible());
@@ -187,7 +167,7 @@ private slots:
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QTimer::singleShot(0, &windows->Form1, [this, byButton] {
       if (byButton) {
-        QTest::mouseClick(control(QStringLiteral("Button2")), Qt::LeftButton);
+        QTest::mouseClick(control(form1::quitButton), Qt::LeftButton);
       } else {
         windows->Form1.close();
       }

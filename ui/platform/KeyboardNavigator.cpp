@@ -24,12 +24,18 @@ KeyboardNavigator::KeyboardNavigator(const QList<QWidget *> &order, QObject *par
   for (QWidget *entry : order) {
     order_.append(entry);
     if (auto *group = qobject_cast<RadioGroup *>(entry)) {
-      for (QRadioButton *item : group->items()) {
-        item->installEventFilter(this);
-      }
+      watchItems(group);
+      connect(group, &RadioGroup::itemsReplaced, this, [this, group] { watchItems(group); });
     } else {
       entry->installEventFilter(this);
     }
+  }
+}
+
+void KeyboardNavigator::watchItems(RadioGroup *group) {
+  for (QRadioButton *item : group->items()) {
+    item->removeEventFilter(this); // never twice
+    item->installEventFilter(this);
   }
 }
 

@@ -7,7 +7,9 @@
 class QWidget;
 class RadioGroup;
 
-// The keyboard rules of a window, over an explicit tab order:
+// The keyboard rules of a window, over an explicit tab order. That list is the
+// window's only tab order (its .ui file holds none), and a radio group's items
+// may be created or replaced at any time: the navigator follows them.
 //  - Tab / Shift+Tab go through the order, round again; a RadioGroup in the
 //    order stands for its selected item and is passed over when none is.
 //  - Entering an edit by keyboard selects its whole text.
@@ -31,6 +33,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void watchItems(RadioGroup *group);
   QWidget *stopFor(QWidget *entry) const;
   qsizetype positionOf(QWidget *control) const;
   bool moveAmongItems(QWidget *item, bool forward);

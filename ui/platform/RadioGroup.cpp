@@ -8,15 +8,26 @@ RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent), group_(new QButtonG
 void RadioGroup::setItems(const QStringList &texts) {
   qDeleteAll(items_);
   items_.clear();
-  const int itemWidth = width() - 10; // one column across the group
   for (const QString &text : texts) {
     auto *item = new QRadioButton(text, this);
-    item->setGeometry(itemLeft, firstItemTop + itemHeight * int(items_.size()), itemWidth, itemHeight);
     group_->addButton(item, int(items_.size()));
     items_.append(item);
     if (isVisible()) {
       item->show();
     }
+  }
+  placeItems();
+  emit itemsReplaced();
+}
+
+void RadioGroup::resizeEvent(QResizeEvent *event) {
+  QGroupBox::resizeEvent(event);
+  placeItems();
+}
+
+void RadioGroup::placeItems() {
+  for (qsizetype i = 0; i < items_.size(); ++i) {
+    items_[i]->setGeometry(itemLeft, firstItemTop + itemHeight * int(i), width() - itemsInset, itemHeight);
   }
 }
 

@@ -8,14 +8,16 @@ class QButtonGroup;
 class QRadioButton;
 
 // A captioned group of radio items in one column, with an item index that can
-// be -1: no item selected and every button clear.
+// be -1: no item selected and every button clear. Each item spans the group's
+// width less its frame, whenever the items were set and whatever size the
+// group gets later.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
 public:
   explicit RadioGroup(QWidget *parent = nullptr);
 
-  // Replaces the items; none is selected afterwards.
+  // Replaces the items; none is selected afterwards. Emits itemsReplaced().
   void setItems(const QStringList &texts);
   QList<QRadioButton *> items() const { return items_; }
 
@@ -26,8 +28,18 @@ public:
   static constexpr int itemLeft = 8;
   static constexpr int firstItemTop = 17;
   static constexpr int itemHeight = 20;
+  // The frame on either side of the items: 8 on the left, 2 on the right.
+  static constexpr int itemsInset = 10;
+
+signals:
+  void itemsReplaced();
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
+  void placeItems();
+
   QButtonGroup *group_;
   QList<QRadioButton *> items_;
 };
