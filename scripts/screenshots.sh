@@ -41,43 +41,28 @@ box_title="${name:0:1}${rest,,}"
 
 tmp=$(mktemp -d)
 pids=()
+# shellcheck source=lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
 cleanup() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
+  xvfb_stop
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# -displayfd lets Xvfb take a free display number and say which once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb gave no display number"
-display=$(head -n1 "$tmp/display")
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
+xvfb_start "$tmp" || fail "no X display"
 frame=()
-if command -v openbox >/dev/null; then
-  # Its own defaults, not the user's configuration: Alt+F4 closes a window.
-  XDG_CONFIG_HOME="$tmp/config" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$tmp/openbox.log" >&2; fail "openbox did not start"; }
-  frame=(-frame)
-else
-  echo "screenshots.sh: openbox is not installed; the windows are shot without title bars" >&2
-fi
+wm=0
+xvfb_start_wm "$tmp" || wm=$?
+case $wm in
+  0) frame=(-frame) ;;
+  2) echo "screenshots.sh: openbox is not installed; the windows are shot without title bars" >&2 ;;
+  *) fail "no window manager" ;;
+esac
 
 "$exe" >"$tmp/program.log" 2>&1 &
 program=$!

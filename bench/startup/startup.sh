@@ -42,28 +42,15 @@ for f in startup_launch startup_probe_program startup_probe_bare; do
 done
 
 tmp=$(mktemp -d)
-xvfb=
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
 cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  xvfb_stop
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# -displayfd lets Xvfb take a free display number and say which once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "startup.sh: Xvfb gave no display number" >&2; exit 1; }
-display=$(head -n1 "$tmp/display")
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+xvfb_start "$tmp" || { echo "startup.sh: no X display" >&2; exit 1; }
 # No session bus runs here; an address that fails at once keeps libdbus from
 # forking a search along PATH for dbus-launch on every start.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"

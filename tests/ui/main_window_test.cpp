@@ -49,6 +49,7 @@ private slots:
   void rangeFailureShowsTheInputErrorWindowOnce();
   void clearKeepsTheResults();
   void aboutAndQuit();
+  void asksForTheOtherWindowsBySignal();
   void rereadsTheSeparatorWhenTheRegionChanges();
   void labelsLieUnderTheOtherControls();
   void everyWindowHasItsIcon();
@@ -266,6 +267,32 @@ void MainWindowTest::aboutAndQuit() {
   QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!windows->Form1.isVisible());
+}
+
+// On its own, without the other two windows, the main window only says what
+// it wants shown.
+void MainWindowTest::asksForTheOtherWindowsBySignal() {
+  TForm1 alone;
+  alone.show();
+  QVERIFY(QTest::qWaitForWindowActive(&alone));
+  QSignalSpy outOfRange(&alone, &TForm1::inputOutOfRange);
+  QSignalSpy about(&alone, &TForm1::aboutRequested);
+  const auto press = [&alone](const QString &name) {
+    QTest::mouseClick(findControl(alone, name), Qt::LeftButton);
+  };
+
+  findControl<QLineEdit>(alone, form1::orePrice)->setText(QStringLiteral("0"));
+  findControl<QLineEdit>(alone, form1::crystalPrice)->setText(QStringLiteral("1"));
+  findControl<QLineEdit>(alone, form1::shotCount)->setText(QStringLiteral("1"));
+  press(form1::calculateButton);
+  QCOMPARE(outOfRange.count(), 1);
+  QCOMPARE(about.count(), 0);
+  press(form1::aboutButton);
+  QCOMPARE(outOfRange.count(), 1);
+  QCOMPARE(about.count(), 1);
+  findControl<QLineEdit>(alone, form1::orePrice)->setText(QStringLiteral("1"));
+  press(form1::calculateButton); // in range
+  QCOMPARE(outOfRange.count(), 1);
 }
 
 void MainWindowTest::rereadsTheSeparatorWhenTheRegionChanges() {

@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,6 +29,8 @@ private slots:
   void separatorIsReadAgainOnLocaleChange();
   void messageBoxShowsPlainTextAndFitsTheScreen_data();
   void messageBoxShowsPlainTextAndFitsTheScreen();
+  void messageBoxClosesFromTheKeyboard_data();
+  void messageBoxClosesFromTheKeyboard();
 };
 
 void PlatformTest::mulDivRoundsHalvesAwayFromZero_data() {
@@ -194,6 +197,34 @@ void PlatformTest::messageBoxShowsPlainTextAndFitsTheScreen() {
 
   QTest::keyClick(&box, Qt::Key_Escape);
   QVERIFY(!box.isVisible());
+}
+
+void PlatformTest::messageBoxClosesFromTheKeyboard_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers() << true;
+  QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+  QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << true;
+  QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << true;
+  QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers() << false;
+  QTest::newRow("a letter") << Qt::Key_A << Qt::KeyboardModifiers() << false;
+}
+
+void PlatformTest::messageBoxClosesFromTheKeyboard() {
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, closes);
+
+  ErrorMessageBox box(QStringLiteral("'' is not a valid integer value"));
+  box.show();
+  QVERIFY(QTest::qWaitForWindowActive(&box));
+  QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()) != nullptr);
+  QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+  QCOMPARE(box.isVisible(), !closes);
+  if (closes) {
+    QCOMPARE(box.result(), int(QDialog::Accepted) * int(key != Qt::Key_Escape));
+  }
 }
 
 TABLETKI_TEST_MAIN(PlatformTest)
