@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 #include <variant>

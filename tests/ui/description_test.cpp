@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <string_view>

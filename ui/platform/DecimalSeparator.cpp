@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLocale>
 
+#include <utility>
+
 #include "calc/format.h"
 
 RegionalDecimalSeparator::RegionalDecimalSeparator(Source source, QObject *parent)

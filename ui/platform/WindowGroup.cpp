@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <utility>
+
 #ifdef TABLETKI_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -51,6 +53,8 @@ void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
 } // namespace
 
 void showWindow(QWidget *window) {
+  // A minimized window is restored too: raised and activated but left
+  // minimized, it would show the user nothing.
   if (!window->isVisible() || window->isMinimized()) {
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->show();

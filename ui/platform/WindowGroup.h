@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // Makes a window visible in the normal state, brings it to the top and
-// activates it; on a visible window this only raises and activates it.
+// activates it; on a visible window this only raises and activates it. A
+// minimized window, visible or hidden, comes back in the normal state.
 void showWindow(QWidget *window);
 
 // The program's windows as one program on the desktop:
