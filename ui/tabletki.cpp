@@ -10,6 +10,7 @@
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/shots.h"
+#include "ui/platform/DesignStyle.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
 #include "ui_tabletki.h"
@@ -37,11 +38,25 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   }
   ui.RadioGroup1->setItems(items);
 
-  // Screen readers announce each edit by its caption.
+  // Screen readers announce each edit by its caption, and read each result
+  // with its heading; the result's text stays its name.
   ui.Label1->setBuddy(ui.Edit1);
   ui.Label2->setBuddy(ui.Edit2);
   ui.Label3->setBuddy(ui.Edit3);
   ui.Label4->setBuddy(ui.Edit4);
+  const auto heading = [](const QLabel *label) { return label->text(); };
+  const auto headingAndUnit = [](const QLabel *label, const QLabel *unit) {
+    return label->text() + u' ' + unit->text();
+  };
+  ui.Label11->setAccessibleDescription(heading(ui.Label7));
+  ui.Label12->setAccessibleDescription(headingAndUnit(ui.Label8, ui.Label18));
+  ui.Label17->setAccessibleDescription(headingAndUnit(ui.Label8, ui.Label19));
+  ui.Label13->setAccessibleDescription(heading(ui.Label9));
+  ui.Label14->setAccessibleDescription(heading(ui.Label10));
+  ui.Label16->setAccessibleDescription(heading(ui.Label15));
+
+  // Laid out in pixels and never scaled, whatever the screen's DPI.
+  useDesignStyle(this);
 
   // The window's one tab order.
   auto *keyboard = new KeyboardNavigator({ui.RadioGroup1, ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Button1,

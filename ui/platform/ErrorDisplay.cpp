@@ -1,5 +1,7 @@
 #include "ui/platform/ErrorDisplay.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -37,6 +39,39 @@ QSize textSize(const QString &text, const QFont &font, int maxWidth) {
   return {width, static_cast<int>(std::ceil(document.size().height()))};
 }
 
+// What screen readers learn of the box: a modal alert whose name is its
+// message, as they are told of a QMessageBox.
+class AlertAccessible : public QAccessibleWidget {
+public:
+  explicit AlertAccessible(ErrorMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const auto *box = static_cast<const ErrorMessageBox *>(widget());
+    switch (kind) {
+    case QAccessible::Name:
+    case QAccessible::Value:
+      return box->text();
+    default:
+      return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = true;
+    return state;
+  }
+};
+
+QAccessibleInterface *alertFactory(const QString &className, QObject *object) {
+  if (className == QLatin1String("ErrorMessageBox")) {
+    if (auto *box = qobject_cast<ErrorMessageBox *>(object)) {
+      return new AlertAccessible(box);
+    }
+  }
+  return nullptr;
+}
+
 } // namespace
 
 QString messageWithFullStop(const QString &message) {
@@ -48,6 +83,11 @@ QString messageWithFullStop(const QString &message) {
 
 ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)
     : QDialog(parent), text_(new QTextEdit(this)) {
+  static const bool accessibleAsAlert = [] {
+    QAccessible::installFactory(alertFactory);
+    return true;
+  }();
+  Q_UNUSED(accessibleAsAlert);
   setWindowTitle(applicationTitle());
   setObjectName(QStringLiteral("errorMessageBox"));
 

@@ -13,7 +13,8 @@ QString messageWithFullStop(const QString &message);
 // The application's error display: the stop icon, the message as plain text
 // (never markup), one OK button, the application's title as caption. A long
 // message wraps, anywhere if it must, and scrolls once it would not fit the
-// screen, so the box always fits.
+// screen, so the box always fits. Screen readers are told of it as a modal
+// alert whose name is the message.
 class ErrorMessageBox : public QDialog {
   Q_OBJECT
 

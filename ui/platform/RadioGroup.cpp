@@ -1,7 +1,10 @@
 #include "ui/platform/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
+
+#include <utility>
 
 RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {}
 
@@ -10,6 +13,9 @@ void RadioGroup::setItems(const QStringList &texts) {
   items_.clear();
   for (const QString &text : texts) {
     auto *item = new QRadioButton(text, this);
+    if (testAttribute(Qt::WA_SetStyle)) {
+      item->setStyle(style());
+    }
     group_->addButton(item, int(items_.size()));
     items_.append(item);
     if (isVisible()) {
@@ -18,6 +24,15 @@ void RadioGroup::setItems(const QStringList &texts) {
   }
   placeItems();
   emit itemsReplaced();
+}
+
+void RadioGroup::changeEvent(QEvent *event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::StyleChange && testAttribute(Qt::WA_SetStyle)) {
+    for (QRadioButton *item : std::as_const(items_)) {
+      item->setStyle(style());
+    }
+  }
 }
 
 void RadioGroup::resizeEvent(QResizeEvent *event) {

@@ -10,7 +10,7 @@ class QRadioButton;
 // A captioned group of radio items in one column, with an item index that can
 // be -1: no item selected and every button clear. Each item spans the group's
 // width less its frame, whenever the items were set and whatever size the
-// group gets later.
+// group gets later. A style set on the group is passed on to its items.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -35,6 +35,7 @@ signals:
   void itemsReplaced();
 
 protected:
+  void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
