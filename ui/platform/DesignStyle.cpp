@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "ui/platform/Scaling.h"
