@@ -11,7 +11,7 @@ for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
     --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
-    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox) ;;
+    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

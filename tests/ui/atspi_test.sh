@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the program (its path is the argument) on a private Xvfb with openbox
+# and an accessibility bus, and asks atspi_check.py what a screen reader
+# learns of the main window and of the error display. Exits 77, which CTest
+# counts as skipped, when a tool it needs is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+program=${1:?"usage: atspi_test.sh PROGRAM"}
+python=/usr/bin/python3
+for tool in Xvfb openbox dbus-launch xdotool xprop "$python"; do
+  command -v "$tool" >/dev/null || { echo "atspi_test.sh: $tool is missing (scripts/deps.sh --xvfb); skipped"; exit 77; }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi_test.sh: python3-pyatspi is missing (scripts/deps.sh --xvfb); skipped"; exit 77; }
+
+tmp=$(mktemp -d)
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+pid=
+bus=
+cleanup() {
+  [ -n "$pid" ] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
+  xvfb_stop
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+xvfb_start "$tmp"
+xvfb_start_wm "$tmp"
+eval "$(dbus-launch --sh-syntax)"
+bus=$DBUS_SESSION_BUS_PID
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+"$program" >"$tmp/program.log" 2>&1 &
+pid=$!
+
+status=0
+"$python" "$here/atspi_check.py" main || status=1
+# Every edit is empty, so a calculation shows the error display; the
+# calculate button lies at 128, 208 inside the 5-pixel margin.
+window=$(xdotool search --sync --onlyvisible --name '^Morvane II' | head -n1)
+xdotool mousemove --sync --window "$window" 181 225 click 1
+"$python" "$here/atspi_check.py" alert || status=1
+[ "$status" -eq 0 ] || cat "$tmp/program.log"
+exit "$status"
