@@ -33,11 +33,11 @@ bool displayAvailable() {
 }
 
 ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)
-    : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), Group(&Form1) {
+    : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), group(&Form1) {
   QObject::connect(&Form1, &TForm1::inputOutOfRange, &Er, [this] { showWindow(&Er); });
   QObject::connect(&Form1, &TForm1::aboutRequested, &About, [this] { showWindow(&About); });
-  Group.addSecondary(&Er);
-  Group.addSecondary(&About);
+  group.addSecondary(&Er);
+  group.addSecondary(&About);
 }
 
 void setUpApplication() {

@@ -27,7 +27,7 @@ struct ProgramWindows {
   TForm1 Form1;
   TEr Er;
   TAbout About;
-  WindowGroup Group;
+  WindowGroup group;
 };
 
 // The application-wide look, once the QApplication exists: the style the

@@ -10,6 +10,7 @@
 #include "ui/platform/AutoSizeLabel.h"
 #include "ui/platform/DecimalSeparator.h"
 #include "ui/platform/ErrorDisplay.h"
+#include "ui/platform/KeyboardNavigator.h"
 #include "ui/platform/RadioGroup.h"
 #include "ui/platform/Scaling.h"
 
@@ -25,6 +26,8 @@ private slots:
   void fullStopIsAppendedAfterHigherCharacters();
   void labelFitsItsTextAndKeepsItsLeftEdge();
   void radioGroupCanSelectNothing();
+  void radioItemsSpanTheGroupWhateverTheOrder();
+  void navigatorFollowsItemsMadeAfterIt();
   void separatorIsReadAgainOnLocaleChange_data();
   void separatorIsReadAgainOnLocaleChange();
   void messageBoxShowsPlainTextAndFitsTheScreen_data();
@@ -146,6 +149,41 @@ void PlatformTest::radioGroupCanSelectNothing() {
   QTest::mouseClick(group.items().at(2), Qt::LeftButton, {}, onTheButton);
   QCOMPARE(group.itemIndex(), 2);
   QVERIFY(!group.items().at(0)->isChecked());
+}
+
+void PlatformTest::radioItemsSpanTheGroupWhateverTheOrder() {
+  RadioGroup group;
+  group.setItems({QStringLiteral("a"), QStringLiteral("b")}); // before the group has its size
+  group.resize(121, 225);
+  group.show(); // a hidden widget learns of its new size when it is shown
+  QVERIFY(QTest::qWaitForWindowExposed(&group));
+  QCOMPARE(group.items().at(1)->geometry(), QRect(8, 37, 111, 20));
+  group.resize(61, 225);
+  QCOMPARE(group.items().at(0)->geometry(), QRect(8, 17, 51, 20));
+}
+
+// The navigator is made first, the items after it, and then replaced.
+void PlatformTest::navigatorFollowsItemsMadeAfterIt() {
+  QWidget window;
+  auto *group = new RadioGroup(&window);
+  group->setGeometry(0, 0, 121, 225);
+  auto *button = new QPushButton(QStringLiteral("x"), &window);
+  button->setGeometry(130, 0, 60, 25);
+  new KeyboardNavigator({group, button}, &window);
+  group->setItems({QStringLiteral("a"), QStringLiteral("b")});
+  group->setItems({QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")});
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  group->setItemIndex(1);
+  group->items().at(1)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+  QCOMPARE(group->itemIndex(), 2);
+  QCOMPARE(QApplication::focusWidget(), group->items().at(2));
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), button);
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), group->items().at(2));
 }
 
 void PlatformTest::separatorIsReadAgainOnLocaleChange_data() {

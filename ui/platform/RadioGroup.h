@@ -10,7 +10,8 @@ class QRadioButton;
 // A captioned group of radio items in one column, with an item index that can
 // be -1: no item selected and every button clear. Each item spans the group's
 // width less its frame, whenever the items were set and whatever size the
-// group gets later. A style set on the group is passed on to its items.
+// group gets later (a hidden group applies a new size when it is shown). A
+// style set on the group is passed on to its items.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
