@@ -44,16 +44,16 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   ui.Label2->setBuddy(ui.Edit2);
   ui.Label3->setBuddy(ui.Edit3);
   ui.Label4->setBuddy(ui.Edit4);
-  const auto heading = [](const QLabel *label) { return label->text(); };
-  const auto headingAndUnit = [](const QLabel *label, const QLabel *unit) {
-    return label->text() + u' ' + unit->text();
+  // The two amounts share a heading; their units tell them apart.
+  const auto withUnit = [](const QLabel *heading, const QLabel *unit) {
+    return heading->text() + u' ' + unit->text();
   };
-  ui.Label11->setAccessibleDescription(heading(ui.Label7));
-  ui.Label12->setAccessibleDescription(headingAndUnit(ui.Label8, ui.Label18));
-  ui.Label17->setAccessibleDescription(headingAndUnit(ui.Label8, ui.Label19));
-  ui.Label13->setAccessibleDescription(heading(ui.Label9));
-  ui.Label14->setAccessibleDescription(heading(ui.Label10));
-  ui.Label16->setAccessibleDescription(heading(ui.Label15));
+  ui.Label11->setAccessibleDescription(ui.Label7->text());
+  ui.Label12->setAccessibleDescription(withUnit(ui.Label8, ui.Label18));
+  ui.Label17->setAccessibleDescription(withUnit(ui.Label8, ui.Label19));
+  ui.Label13->setAccessibleDescription(ui.Label9->text());
+  ui.Label14->setAccessibleDescription(ui.Label10->text());
+  ui.Label16->setAccessibleDescription(ui.Label15->text());
 
   // Laid out in pixels and never scaled, whatever the screen's DPI.
   useDesignStyle(this);
