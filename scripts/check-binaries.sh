@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Reads the built executables themselves (not the flags that made them) and
+# fails when one could load a library from the current folder or lacks the
+# hardening of an optimised build:
+#   RUNPATH/RPATH  every entry absolute or under $ORIGIN, none empty
+#   PIE            ELF type DYN with the PIE flag
+#   RELRO          a GNU_RELRO program header, with BIND_NOW (full RELRO)
+#   stack          imports __stack_chk_fail
+#   FORTIFY        imports a __*_chk function, or no function that FORTIFY
+#                  always replaces (printf and friends)
+#   CET            on x86-64, every object file of ours carries IBT and SHSTK
+#                  (the linker drops the note from the executable when the
+#                  system's start files lack it, as Debian 12's do)
+# Usage: scripts/check-binaries.sh [--runpath-only] BUILD_DIR_OR_EXECUTABLE...
+#   --runpath-only  check RUNPATH alone, for unoptimised (sanitizer) builds
+set -euo pipefail
+
+script=${0##*/}
+runpath_only=0
+if [ "${1:-}" = "--runpath-only" ]; then
+  runpath_only=1
+  shift
+fi
+[ $# -gt 0 ] || { sed -n '2,/^set -e/{/^set -e/d;s/^# \{0,1\}//p}' "$0" >&2; exit 2; }
+command -v readelf >/dev/null || { echo "$script: readelf is missing (Debian: binutils)" >&2; exit 1; }
+
+is_elf() { [ "$(head -c 4 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 7f454c46 ]; }
+
+files=()
+objects=()
+for arg in "$@"; do
+  if [ -d "$arg" ]; then
+    # CMakeFiles/<version>/ holds CMake's own probes of the compiler.
+    while IFS= read -r f; do
+      is_elf "$f" && files+=("$f")
+    done < <(find "$arg" -path '*/CMakeFiles/[0-9]*' -prune -o -type f -perm -u+x ! -name '*.so*' -print | sort)
+    while IFS= read -r f; do
+      objects+=("$f")
+    done < <(find "$arg" -path '*/CMakeFiles/[0-9]*' -prune -o -type f -name '*.o' -print | sort)
+  elif is_elf "$arg"; then
+    files+=("$arg")
+  else
+    echo "$script: $arg is neither a directory nor an ELF file" >&2
+    exit 2
+  fi
+done
+[ ${#files[@]} -gt 0 ] || { echo "$script: no executables found in $*" >&2; exit 1; }
+
+failures=0
+fortified=0
+bad() {
+  echo "$script: $1: $2" >&2
+  failures=$((failures + 1))
+}
+
+for f in "${files[@]}"; do
+  dynamic=$(readelf -dW "$f")
+  while IFS= read -r path; do
+    IFS=: read -r -a entries <<<"$path"
+    # A trailing colon leaves no field for read, but is an empty entry too.
+    [[ "$path" == *: || -z "$path" ]] && entries+=("")
+    for e in "${entries[@]}"; do
+      case "$e" in
+        /* | '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
+        *)
+          bad "$f" "RUNPATH [$path] has an empty or relative entry \"$e\": the loader would search the current folder"
+          break
+          ;;
+      esac
+    done
+  done < <(sed -n 's/.*(\(RUNPATH\|RPATH\)).*path: \[\(.*\)\]$/\2/p' <<<"$dynamic")
+  [ "$runpath_only" -eq 1 ] && continue
+
+  readelf -hW "$f" | grep -q 'Type:.*DYN' && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
+    bad "$f" "not a position-independent executable (ELF type is not DYN with the PIE flag)"
+  readelf -lW "$f" | grep -q GNU_RELRO || bad "$f" "no GNU_RELRO program header (link with -z relro)"
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW|\(BIND_NOW\)' <<<"$dynamic" ||
+    bad "$f" "no BIND_NOW: RELRO is partial (link with -z now)"
+  imports=$(readelf --dyn-syms -W "$f" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+  grep -qx '__stack_chk_fail' <<<"$imports" || bad "$f" "no __stack_chk_fail: built without the stack protector"
+  if grep -Eqx '__[a-z_]+_chk' <<<"$imports"; then
+    fortified=$((fortified + 1))
+  elif grep -Eqx '(v?f?printf|v?dprintf)' <<<"$imports"; then
+    bad "$f" "calls $(grep -Ex '(v?f?printf|v?dprintf)' <<<"$imports" | head -n1) unfortified: built without _FORTIFY_SOURCE"
+  fi
+done
+
+if [ "$runpath_only" -eq 0 ]; then
+  [ "$fortified" -gt 0 ] || bad "$*" "no executable imports a __*_chk function: nothing shows _FORTIFY_SOURCE"
+  if [ "$(uname -m)" = x86_64 ]; then
+    unmarked=()
+    for o in "${objects[@]}"; do
+      readelf -nW "$o" | grep -q 'x86 feature: IBT, SHSTK' || unmarked+=("$o")
+    done
+    [ ${#unmarked[@]} -eq 0 ] ||
+      bad "${unmarked[0]}" "no IBT/SHSTK note: built without -fcf-protection (${#unmarked[@]} object file(s) in all)"
+  fi
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$script: $failures problem(s) in ${#files[@]} executable(s)" >&2
+  exit 1
+fi
+echo "$script: ${#files[@]} executable(s) and ${#objects[@]} object file(s) pass" \
+  "($([ "$runpath_only" -eq 1 ] && echo "RUNPATH only" || echo "RUNPATH, PIE, RELRO, BIND_NOW, stack protector, FORTIFY$([ ${#objects[@]} -gt 0 ] && echo ", CET")"))"
