@@ -61,4 +61,5 @@ check_binaries() {
 
 leg "Clang, release build of the program" clang_release
 leg "built binaries: hardening and RUNPATH" check_binaries
+leg "install tree and .deb" "$root/scripts/package.sh"
 phase "all tests passed"

@@ -428,7 +428,8 @@ void MainWindowTest::radioGroupListsTheShotTypes() {
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
-  QCOMPARE(windows_->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
+  QCOMPARE(windows_->Form1.windowIcon().availableSizes(),
+           QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
   for (const QWidget *window : std::initializer_list<const QWidget *>{&windows_->Er, &windows_->About}) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),
