@@ -49,6 +49,8 @@ done
 
 failures=0
 fortified=0
+gcc_built=0
+clang_built=0
 bad() {
   echo "$script: $1: $2" >&2
   failures=$((failures + 1))
@@ -79,15 +81,28 @@ for f in "${files[@]}"; do
     bad "$f" "no BIND_NOW: RELRO is partial (link with -z now)"
   imports=$(readelf --dyn-syms -W "$f" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
   grep -qx '__stack_chk_fail' <<<"$imports" || bad "$f" "no __stack_chk_fail: built without the stack protector"
+  # glibc 2.36 fortifies printf and friends for GCC only; Clang replaces only
+  # calls whose buffer size it knows, so a Clang build proves nothing by
+  # lacking them.
+  if readelf -p .comment "$f" 2>/dev/null | grep -q 'clang version'; then
+    clang_built=$((clang_built + 1))
+  else
+    gcc_built=$((gcc_built + 1))
+  fi
   if grep -Eqx '__[a-z_]+_chk' <<<"$imports"; then
     fortified=$((fortified + 1))
-  elif grep -Eqx '(v?f?printf|v?dprintf)' <<<"$imports"; then
+  elif ! readelf -p .comment "$f" 2>/dev/null | grep -q 'clang version' &&
+    grep -Eqx '(v?f?printf|v?dprintf)' <<<"$imports"; then
     bad "$f" "calls $(grep -Ex '(v?f?printf|v?dprintf)' <<<"$imports" | head -n1) unfortified: built without _FORTIFY_SOURCE"
   fi
 done
 
 if [ "$runpath_only" -eq 0 ]; then
-  [ "$fortified" -gt 0 ] || bad "$*" "no executable imports a __*_chk function: nothing shows _FORTIFY_SOURCE"
+  if [ "$gcc_built" -gt 0 ] && [ "$fortified" -eq 0 ]; then
+    bad "$*" "no executable imports a __*_chk function: nothing shows _FORTIFY_SOURCE"
+  elif [ "$fortified" -eq 0 ]; then
+    echo "$script: FORTIFY not judged: Clang built these, and they make no call it replaces"
+  fi
   if [ "$(uname -m)" = x86_64 ]; then
     unmarked=()
     for o in "${objects[@]}"; do
