@@ -25,14 +25,16 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+# The lock timeout matters on a fresh machine too, where the first automatic
+# upgrade may still hold the lock.
+apt="apt-get -o DPkg::Lock::Timeout=600"
+install="$apt update && $apt install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   echo "deps.sh: installing ${missing[*]}"
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
   export DEBIAN_FRONTEND=noninteractive
-  if ! { apt-get -o DPkg::Lock::Timeout=600 update &&
-    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+  if ! { $apt update && $apt install -y --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "deps.sh: apt-get failed (its last lines are above)" >&2
     exit 1
