@@ -13,10 +13,35 @@
 #                  (the linker drops the note from the executable when the
 #                  system's start files lack it, as Debian 12's do)
 # Usage: scripts/check-binaries.sh [--runpath-only] BUILD_DIR_OR_EXECUTABLE...
+#        scripts/check-binaries.sh --self-test
 #   --runpath-only  check RUNPATH alone, for unoptimised (sanitizer) builds
+#   --self-test     shows that the check passes a hardened program and catches
+#                   each fault in one built without hardening (needs g++)
 set -euo pipefail
 
 script=${0##*/}
+
+if [ "${1:-}" = "--self-test" ]; then
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  printf '%s\n' '#include <cstdio>' '#include <cstring>' \
+    'int main(int argc, char **argv) { char b[16]; std::strcpy(b, argv[0]); std::printf("%s %d\n", b, argc); }' \
+    >"$tmp/p.cpp"
+  g++ -O2 -fPIE -pie -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,relro,-z,now "$tmp/p.cpp" -o "$tmp/good"
+  g++ -O2 -fno-PIE -no-pie -fno-stack-protector -U_FORTIFY_SOURCE -Wl,-z,norelro,-z,lazy -Wl,-rpath,:/opt/lib \
+    "$tmp/p.cpp" -o "$tmp/bad"
+  "$0" "$tmp/good" >/dev/null || { echo "$script: self-test: a hardened program fails the check" >&2; exit 1; }
+  if "$0" "$tmp/bad" 2>"$tmp/verdict"; then
+    echo "$script: self-test: a program without hardening passes the check" >&2
+    exit 1
+  fi
+  for fault in 'empty or relative entry' 'not a position-independent' 'no GNU_RELRO' 'no BIND_NOW' \
+    'no __stack_chk_fail' 'unfortified'; do
+    grep -q "$fault" "$tmp/verdict" || { cat "$tmp/verdict" >&2; echo "$script: self-test: missed \"$fault\"" >&2; exit 1; }
+  done
+  echo "$script: self-test passed: each fault of an unhardened program is reported"
+  exit 0
+fi
 runpath_only=0
 if [ "${1:-}" = "--runpath-only" ]; then
   runpath_only=1

@@ -55,8 +55,9 @@ check_ownership() {
   if [ -e "$root/build" ]; then
     stranger=$(find "$root/build" -maxdepth 2 ! -user "$me" -print -quit)
     if [ -n "$stranger" ]; then
-      fail "$stranger belongs to $(user_name "$(stat -c %u "$stranger")"), not to you (left by a run as" \
-        "that user, such as root). Remove it first: su -c 'rm -rf $root/build'"
+      owner=$(user_name "$(stat -c %u "$stranger")")
+      fail "$stranger belongs to $owner, not to you: an earlier run as $owner left it. Remove it" \
+        "first: su -c 'rm -rf $root/build'"
     fi
   fi
 }

@@ -37,15 +37,6 @@ build_and_test() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-leg "packages" "$root/scripts/deps.sh" --ui --test --package
-check_ownership
-leg "format" format_check
-leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++ -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_UI=ON
-leg "Clang, sanitizers" build_and_test "$root/build/clang-sanitize" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DTABLETKI_SANITIZE=ON \
-  -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_BUILD_UI=ON
-
 # The program as a user gets it, from the other compiler, for the hardening check.
 clang_release() {
   cmake -S "$root" -B "$root/build/clang-release" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -54,11 +45,20 @@ clang_release() {
 }
 
 check_binaries() {
+  "$root/scripts/check-binaries.sh" --self-test
   "$root/scripts/check-binaries.sh" "$root/build/gcc"
   "$root/scripts/check-binaries.sh" "$root/build/clang-release"
   "$root/scripts/check-binaries.sh" --runpath-only "$root/build/clang-sanitize"
 }
 
+leg "packages" "$root/scripts/deps.sh" --ui --test --package
+check_ownership
+leg "format" format_check
+leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=g++ -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_UI=ON
+leg "Clang, sanitizers" build_and_test "$root/build/clang-sanitize" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DTABLETKI_SANITIZE=ON \
+  -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_BUILD_UI=ON
 leg "Clang, release build of the program" clang_release
 leg "built binaries: hardening and RUNPATH" check_binaries
 leg "install tree and .deb" "$root/scripts/package.sh"
