@@ -27,7 +27,7 @@ phase "install into a temporary prefix"
 quietly "cmake --install" cmake --install "$build" --prefix "$tmp/usr"
 expected=(
   bin/morvane-tabletki
-  share/applications/$app_id.desktop
+  share/applications/morvane-tabletki.desktop
   share/metainfo/$app_id.metainfo.xml
   share/man/man1/morvane-tabletki.1.gz
   share/doc/morvane-tabletki/copyright
@@ -54,7 +54,7 @@ grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/$app_id.metainf
 "$root/scripts/check-binaries.sh" "$tmp/usr/bin/morvane-tabletki"
 
 phase "validate the menu entry and the metainfo"
-desktop-file-validate "$tmp/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$tmp/usr/share/applications/morvane-tabletki.desktop"
 quietly "appstreamcli validate" appstreamcli validate --no-net --explain "$tmp/usr/share/metainfo/$app_id.metainfo.xml"
 
 phase "build the .deb"
