@@ -17,8 +17,11 @@ fail() {
   exit 1
 }
 
+# A script started by another one indents its banners under the caller's.
+indent=${TABLETKI_PHASE_INDENT:-}
+export TABLETKI_PHASE_INDENT="$indent  "
 phase() {
-  printf '== %s (%d s)\n' "$*" $((SECONDS - started))
+  printf '%s== %s (%d s)\n' "$indent" "$*" $((SECONDS - started))
 }
 
 # quietly NAME COMMAND...: runs COMMAND with its output in a log, which is
