@@ -185,6 +185,25 @@ for n in er about; do
   convert "$here/$n.ico[1]" -strip PNG8:"$here/$n-16.png"
 done
 
+# The application icon for the desktop (hicolor theme) and the window's larger
+# sizes: the same picture as MAINICON, averaged down with smooth transparency.
+for s in 16 24 32 48 64 128 256; do
+  mkdir -p "$here/hicolor/${s}x${s}/apps"
+  convert "$work/main.png" -filter box -resize "${s}x${s}" -strip -define png:exclude-chunks=date,time \
+    PNG32:"$here/hicolor/${s}x${s}/apps/morvane-tabletki.png"
+done
+
+# The macOS bundle icon: an .icns holding those PNGs as they are.
+python3 - "$here" <<'EOF2'
+import struct, sys, os
+here = sys.argv[1]
+body = b""
+for kind, size in ((b"icp4", 16), (b"icp5", 32), (b"icp6", 64), (b"ic07", 128), (b"ic08", 256)):
+    png = open(os.path.join(here, "hicolor", f"{size}x{size}", "apps", "morvane-tabletki.png"), "rb").read()
+    body += kind + struct.pack(">I", 8 + len(png)) + png
+open(os.path.join(here, "mainicon.icns"), "wb").write(b"icns" + struct.pack(">I", 8 + len(body)) + body)
+EOF2
+
 # Large previews for checking the pictures by eye; not committed.
 if [ "${1:-}" = "--preview" ]; then
   for f in form1.png mainicon.ico er.ico about.ico; do

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, or prints the command when
-# not root. Usage: scripts/deps.sh [--ui] [--test] [--xvfb]
-#   --ui    Qt 6, the window font, and libxcb for the taskbar hint
-#   --test  Clang with its sanitizer runtime, and clang-format
-#   --xvfb  a virtual X server and the tools that drive and photograph it
+# Installs the Debian 12 packages a step needs, or prints the one command that
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb]
+#   (none)     the compiler and CMake
+#   --ui       Qt 6, the window font, and libxcb for the taskbar hint
+#   --test     GoogleTest, Google Benchmark, Clang with its sanitizer runtime, clang-format
+#   --package  the .deb and the tools that check it and the installed files
+#   --xvfb     a virtual X server and the tools that drive and photograph it
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++)
 for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
-    --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format) ;;
+    --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
@@ -22,12 +25,27 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# The lock timeout matters on a fresh machine too, where the first automatic
+# upgrade may still hold the lock.
+apt="apt-get -o DPkg::Lock::Timeout=600"
+install="$apt update && $apt install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
+  echo "deps.sh: installing ${missing[*]}"
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! { $apt update && $apt install -y --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "deps.sh: apt-get failed (its last lines are above)" >&2
+    exit 1
+  fi
 else
-  echo "Missing packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  if command -v sudo >/dev/null && id -nG | grep -qw sudo; then
+    echo "deps.sh: missing packages. Install them as root, then run this again:" >&2
+    echo "  sudo sh -c '$install'" >&2
+  else
+    echo "deps.sh: missing packages. Install them as root (su asks for root's password), then run this again:" >&2
+    echo "  su -c '$install'" >&2
+  fi
   exit 1
 fi

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds the program (Release) and starts it. On Debian 12 as root it installs
-# what it needs with apt-get; otherwise it prints the apt-get line to run.
+# what running needs with apt-get; otherwise it prints the command to run first.
+# Root in a tree that belongs to someone else only installs the packages.
 set -euo pipefail
+. "$(dirname "$0")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/release"
+phase "packages"
 "$root/scripts/deps.sh" --ui
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+check_ownership
+phase "configure"
+quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DTABLETKI_BUILD_BENCH=OFF
-cmake --build "$root/build/release" --target morvane-tabletki -j "$(nproc)"
-exec "$root/build/release/ui/morvane-tabletki"
+phase "build"
+quietly "build" cmake --build "$build" --target morvane-tabletki -j "$(nproc)"
+phase "start $build/ui/morvane-tabletki"
+exec "$build/ui/morvane-tabletki" "$@"

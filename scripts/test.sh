@@ -1,29 +1,65 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a GCC build with warnings as errors,
-# a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# check that the sources are formatted. Needs no display: the window tests run
-# on Qt's offscreen platform.
+# a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer, a check
+# that the sources are formatted, a check of the built binaries' hardening, and
+# the install tree and .deb with their validators. Needs no display: the window
+# tests run on Qt's offscreen platform. Reads nothing from the terminal, and
+# works in a tree without .git.
 set -euo pipefail
+. "$(dirname "$0")/common.sh"
+jobs=8
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh" --ui --test
-jobs=$(nproc)
+# leg NAME COMMAND...: one phase of the test run.
+leg() {
+  phase "$1"
+  shift
+  "$@"
+}
 
-echo "== format"
-mapfile -t sources < <(cd "$root" && git ls-files -co --exclude-standard -- '*.h' '*.cpp')
-(cd "$root" && clang-format --dry-run -Werror "${sources[@]}")
+format_check() {
+  local sources
+  if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+    mapfile -t sources < <(cd "$root" && git ls-files -co --exclude-standard -- '*.h' '*.cpp')
+  else
+    mapfile -t sources < <(cd "$root" && find . \( -path ./build -o -path './build*' -o -path ./out \
+      -o -name '.*' ! -name . \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
+  fi
+  [ ${#sources[@]} -gt 0 ] || fail "no C++ sources found under $root"
+  (cd "$root" && clang-format --dry-run -Werror "${sources[@]}")
+}
 
-echo "== GCC, warnings as errors"
-cmake -S "$root" -B "$root/build/gcc" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# build DIR CMAKE_OPTIONS...: configures, builds and runs the tests of one build.
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+# The program as a user gets it, from the other compiler, for the hardening check.
+clang_release() {
+  cmake -S "$root" -B "$root/build/clang-release" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DBUILD_TESTING=OFF -DTABLETKI_BUILD_BENCH=OFF
+  cmake --build "$root/build/clang-release" -j "$jobs" --target morvane-tabletki
+}
+
+check_binaries() {
+  "$root/scripts/check-binaries.sh" --self-test
+  "$root/scripts/check-binaries.sh" "$root/build/gcc"
+  "$root/scripts/check-binaries.sh" "$root/build/clang-release"
+  "$root/scripts/check-binaries.sh" --runpath-only "$root/build/clang-sanitize"
+}
+
+leg "packages" "$root/scripts/deps.sh" --ui --test --package
+check_ownership
+leg "format" format_check
+leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=g++ -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_UI=ON
-cmake --build "$root/build/gcc" -j "$jobs"
-ctest --test-dir "$root/build/gcc" --output-on-failure -j "$jobs"
-
-echo "== Clang, sanitizers"
-cmake -S "$root" -B "$root/build/clang-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+leg "Clang, sanitizers" build_and_test "$root/build/clang-sanitize" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DTABLETKI_SANITIZE=ON \
   -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_BUILD_UI=ON
-cmake --build "$root/build/clang-sanitize" -j "$jobs"
-ctest --test-dir "$root/build/clang-sanitize" --output-on-failure -j "$jobs"
-
-echo "== all tests passed"
+leg "Clang, release build of the program" clang_release
+leg "built binaries: hardening and RUNPATH" check_binaries
+leg "install tree and .deb" "$root/scripts/package.sh"
+phase "all tests passed"

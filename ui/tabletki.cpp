@@ -29,7 +29,13 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), decimalSeparator_(std::move(separator)) {
   Ui::TForm1 &ui = *ui_;
   ui.setupUi(this);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/form1.png")));
+  // The title bar's own 32-pixel picture, and the larger sizes of the same
+  // picture for task switchers and docks that show the window's icon big.
+  QIcon icon(QStringLiteral(":/icons/form1.png"));
+  for (const int size : {48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvane-tabletki.png").arg(size));
+  }
+  setWindowIcon(icon);
   move(designedPosition);
 
   QStringList items;

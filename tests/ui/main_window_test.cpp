@@ -347,7 +347,8 @@ void MainWindowTest::labelsLieUnderTheOtherControls() {
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
-  QCOMPARE(windows->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
+  QCOMPARE(windows->Form1.windowIcon().availableSizes(),
+           QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
   for (const QWidget *window : std::initializer_list<const QWidget *>{&windows->Er, &windows->About}) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the scripts: the tree's root, a one-line banner per phase, quiet
+# steps whose output shows only when they fail, and the ownership rule (the
+# tree and its build/ belong to one user; root in someone else's tree installs
+# packages and builds nothing).
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+script=${0##*/}
+started=$SECONDS
+
+# Nothing here reads the terminal: a tool that falls back to standard input
+# (clang-format with no file, apt-get asking) gets end of file instead.
+exec </dev/null
+
+fail() {
+  echo "$script: $*" >&2
+  exit 1
+}
+
+# A script started by another one indents its banners under the caller's.
+indent=${TABLETKI_PHASE_INDENT:-}
+export TABLETKI_PHASE_INDENT="$indent  "
+phase() {
+  printf '%s== %s (%d s)\n' "$indent" "$*" $((SECONDS - started))
+}
+
+# quietly NAME COMMAND...: runs COMMAND with its output in a log, which is
+# shown only when it fails.
+quietly() {
+  local name=$1 log
+  shift
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    rm -f "$log"
+    fail "$name failed (the last lines of its output are above)"
+  fi
+  rm -f "$log"
+}
+
+user_name() { id -nu "$1" 2>/dev/null || echo "user $1"; }
+
+# Exits after the packages when root stands in a tree that belongs to someone
+# else, and stops with a clear message when build/ is not the user's own.
+check_ownership() {
+  local me owner stranger
+  me=$(id -u)
+  owner=$(stat -c %u "$root")
+  if [ "$me" -ne "$owner" ]; then
+    if [ "$me" -eq 0 ]; then
+      echo "$script: packages are in place. This tree belongs to $(user_name "$owner"), so root builds nothing" \
+        "in it (build/ would then belong to root). Now run, as $(user_name "$owner"):" >&2
+      echo "  $root/scripts/$script" >&2
+      exit 0
+    fi
+    [ -w "$root" ] || fail "this tree belongs to $(user_name "$owner") and you cannot write in it; clone your own copy"
+  fi
+  if [ -e "$root/build" ]; then
+    stranger=$(find "$root/build" -maxdepth 2 ! -user "$me" -print -quit)
+    if [ -n "$stranger" ]; then
+      owner=$(user_name "$(stat -c %u "$stranger")")
+      fail "$stranger belongs to $owner, not to you: an earlier run as $owner left it. Remove it" \
+        "first: su -c 'rm -rf $root/build'"
+    fi
+  fi
+}
