@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -188,29 +187,26 @@ std::string ReferenceFormat(double Value) {
 
 TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
   const std::uint32_t Seed = TestSeed();
-  std::mt19937_64 Random(Seed);
-  std::uniform_int_distribution<int> Digits(1, 18);
+  TTestRandom Random(Seed);
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;
     switch (I % 3) {
     case 0: // any finite bit pattern
       do
-        Value = std::bit_cast<double>(Random());
+        Value = std::bit_cast<double>(Random.Bits());
       while (!std::isfinite(Value));
       break;
     case 1: { // short decimals, where ties and the 16th digit bite
-      const double Scale = std::pow(10.0, static_cast<double>(Digits(Random) - 9));
-      Value = static_cast<double>(Random() % 100'000'000'000'000'000) / Scale;
+      const double Scale = std::pow(10.0, static_cast<double>(Random.Between(1, 18) - 9));
+      Value = static_cast<double>(Random.Below(100'000'000'000'000'000)) / Scale;
       break;
     }
     default: { // real results
-      const TCalcInput In{
-          static_cast<std::int32_t>(Random() % 100000 + 1), static_cast<std::int32_t>(Random() % 100000 + 1),
-          static_cast<std::int32_t>(Random() % 1000000 + 1), static_cast<std::int32_t>(Random() % 10000)};
-      const TCalcResult R =
-          ComputeBatch(In, GetShotRates(static_cast<std::int32_t>(Random() % 10), I % 2 == 0));
+      const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
+                          Random.Between(0, 9999)};
+      const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
       const double Values[] = {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit};
-      Value = Values[Random() % 5];
+      Value = Values[Random.Below(5)];
     }
     }
     const std::string Want = ReferenceFormat(Value);
