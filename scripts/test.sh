@@ -27,5 +27,6 @@ cmake --build "$root/build/clang-sanitize" -j "$jobs"
 ctest --test-dir "$root/build/clang-sanitize" --output-on-failure -j "$jobs"
 
 "$root/scripts/test-arm64.sh"
+"$root/scripts/fuzz.sh" 30
 
 echo "== all tests passed"
