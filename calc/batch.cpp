@@ -1,5 +1,7 @@
 #include "calc/batch.h"
 
+#include <utility>
+
 #include "calc/extended.h"
 #include "calc/strtoint.h"
 

@@ -1,15 +1,18 @@
 #include "calc/format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <system_error>
+#include <tuple>
 
 namespace {
 
-constexpr int RoundedDigits = 18;
-constexpr int ShownDigits = 15;
+constexpr std::size_t RoundedDigits = 18;
+constexpr std::size_t ShownDigits = std::tuple_size_v<decltype(TResultDigits::Digits)>;
+static_assert(ShownDigits == 15);
 
 // Writes C as UTF-8 at Out and returns the end.
 char *PutUtf8(char *Out, char32_t C) {
@@ -33,55 +36,59 @@ char *PutUtf8(char *Out, char32_t C) {
 
 } // namespace
 
-std::string FormatResultNumber(double Value, char32_t Separator) {
-  if (std::isnan(Value))
-    return "NAN";
-  if (std::isinf(Value))
-    return Value < 0 ? "-INF" : "INF";
+TResultDigits RoundResultDigits(double Value) {
+  TResultDigits Result;
   if (Value == 0)
-    return "0";
+    return Result;
+  Result.Negative = std::signbit(Value);
 
   // to_chars with a precision is correctly rounded from the exact binary
   // value (ties to even) and ignores the locale: "d.ddddddddddddddddde-XX".
   std::array<char, 40> Buffer{};
   const auto Conversion = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
                                         std::chars_format::scientific, RoundedDigits - 1);
-  const char *End = Conversion.ptr;
-
-  std::array<char, ShownDigits> Digits{};
-  Digits[0] = Buffer[0];
-  for (int I = 1; I < ShownDigits; ++I)
-    Digits[static_cast<std::size_t>(I)] = Buffer[static_cast<std::size_t>(I) + 1]; // skip the '.'
-  int Exponent = 0; // of the leading digit, 10^Exponent
+  Result.Digits[0] = Buffer[0];
+  for (std::size_t I = 1; I < ShownDigits; ++I)
+    Result.Digits[I] = Buffer[I + 1]; // skip the '.'
+  int Exponent = 0;                   // of the leading digit, 10^Exponent
   const char *ExponentText = Buffer.data() + RoundedDigits + 2;
   if (*ExponentText == '+')
     ++ExponentText;
-  std::from_chars(ExponentText, End, Exponent);
+  std::from_chars(ExponentText, Conversion.ptr, Exponent);
 
   // Cut to 15 digits: the 16th digit alone decides.
   if (Buffer[ShownDigits + 1] >= '5') {
-    int I = ShownDigits - 1;
-    while (I >= 0 && Digits[static_cast<std::size_t>(I)] == '9')
-      Digits[static_cast<std::size_t>(I--)] = '0';
-    if (I >= 0) {
-      ++Digits[static_cast<std::size_t>(I)];
+    std::size_t I = ShownDigits;
+    while (I > 0 && Result.Digits[I - 1] == '9')
+      Result.Digits[--I] = '0';
+    if (I > 0) {
+      ++Result.Digits[I - 1];
     } else {
-      Digits[0] = '1';
+      Result.Digits[0] = '1';
       ++Exponent;
     }
   }
-  int Count = ShownDigits;
-  while (Count > 1 && Digits[static_cast<std::size_t>(Count - 1)] == '0')
+  std::size_t Count = ShownDigits;
+  while (Count > 1 && Result.Digits[Count - 1] == '0')
     --Count;
+  Result.Count = static_cast<int>(Count);
+  Result.Exponent = Exponent + 1;
+  return Result;
+}
 
-  // Built in place and copied once: the longest text is "-0,000" plus 15
-  // digits, or 15 digits with a separator and "E-324", under 32 bytes.
-  std::array<char, 32> Text{};
+std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) {
+  if (Number.Count == 0)
+    return "0";
+  // Built in place and copied once: the longest text is "-0," plus three
+  // zeros and 15 digits, or 15 digits with a separator and "E-324", even
+  // with a four-byte separator; 40 bytes leave room for any int exponent.
+  std::array<char, 40> Text{};
   char *Out = Text.data();
-  if (Value < 0)
+  if (Number.Negative)
     *Out++ = '-';
-  const int X = Exponent + 1; // value = 0.d1d2... * 10^X
-  const auto Digit = [&](int I) { return Digits[static_cast<std::size_t>(I)]; };
+  const int Count = std::clamp(Number.Count, 1, static_cast<int>(ShownDigits));
+  const int X = Number.Exponent;
+  const auto Digit = [&](int I) { return Number.Digits[static_cast<std::size_t>(I)]; };
   if (X >= -3 && X <= 15) {
     if (X <= 0) {
       *Out++ = '0';
@@ -107,11 +114,20 @@ std::string FormatResultNumber(double Value, char32_t Separator) {
         *Out++ = Digit(I);
     }
     *Out++ = 'E';
-    if (Exponent < 0)
+    const long long Shown = static_cast<long long>(X) - 1;
+    if (Shown < 0)
       *Out++ = '-';
-    Out = std::to_chars(Out, Text.data() + Text.size(), std::abs(Exponent)).ptr;
+    Out = std::to_chars(Out, Text.data() + Text.size(), Shown < 0 ? -Shown : Shown).ptr;
   }
   return std::string(Text.data(), Out);
+}
+
+std::string FormatResultNumber(double Value, char32_t Separator) {
+  if (std::isnan(Value))
+    return "NAN";
+  if (std::isinf(Value))
+    return Value < 0 ? "-INF" : "INF";
+  return LayoutResultNumber(RoundResultDigits(Value), Separator);
 }
 
 char32_t ResolveDecimalSeparator(std::u32string_view Regional) {

@@ -1,5 +1,7 @@
 #include "calc/shots.h"
 
+#include <cstddef>
+
 namespace {
 
 struct TRecipe {

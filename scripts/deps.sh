@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a step needs, or prints the one command that
-# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb]
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Clang with its sanitizer runtime, clang-format
 #   --package  the .deb and the tools that check it and the installed files
 #   --xvfb     a virtual X server and the tools that drive and photograph it
+#   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
+#              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
+#   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
 set -euo pipefail
 
 packages=(cmake ninja-build g++)
@@ -15,6 +18,8 @@ for arg in "$@"; do
     --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format) ;;
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -61,5 +61,7 @@ leg "Clang, sanitizers" build_and_test "$root/build/clang-sanitize" -DCMAKE_BUIL
   -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_BUILD_UI=ON
 leg "Clang, release build of the program" clang_release
 leg "built binaries: hardening and RUNPATH" check_binaries
+leg "ARM64: the core under qemu" "$root/scripts/test-arm64.sh"
+leg "fuzzing, 30 s a target" "$root/scripts/fuzz.sh" 30
 leg "install tree and .deb" "$root/scripts/package.sh"
 phase "all tests passed"

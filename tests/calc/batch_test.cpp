@@ -1,8 +1,10 @@
 #include "calc/batch.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <gtest/gtest.h>

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "calc/batch.h"
+#include "calc/format.h"
+#include "tests/calc/exact_reference.h"
 #include "tests/calc/seed.h"
 
 namespace {
@@ -91,8 +95,112 @@ TEST(TExtended, MultiplicationCarriesIntoTheExponent) {
   EXPECT_EQ(Product.Exponent, 64);
 }
 
-// The checks below compare the portable code against the x87 extended type,
-// where the platform has it. Elsewhere there is nothing to compare against.
+TEST(ExactReference, RoundsOnceToNearestEven) {
+  // 0b1011 (11) to 3 bits: the dropped bit is a tie, 101 is odd, so it goes up to 110 * 2.
+  struct TCase {
+    std::uint64_t Magnitude;
+    unsigned Bits;
+    std::uint64_t Kept;
+    int Exponent;
+  };
+  const TCase Cases[] = {
+      {0b1011, 3, 0b110, 1},
+      {0b1001, 3, 0b100, 1},
+      {0b10011, 3, 0b101, 2},
+      {0b10101, 3, 0b101, 2},
+      {0b111100, 3, 0b1000, 3},
+      {0b101, 3, 0b101, 0},
+      {~std::uint64_t{0}, 53, std::uint64_t{1} << 53, 11},
+      {(std::uint64_t{1} << 63) | 0x400, 53, std::uint64_t{1} << 52, 11},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Magnitude);
+    const exact::TNumber Rounded = exact::RoundToBits({false, exact::TWide(Case.Magnitude), 0}, Case.Bits);
+    EXPECT_EQ(Rounded.Magnitude.Low64(), Case.Kept);
+    EXPECT_EQ(Rounded.Exponent, Case.Exponent);
+  }
+}
+
+TEST(ExactReference, GivesTheWorkedExamples) {
+  // Where doubles throughout would give a profit of 0, -33511.2000000001 and a
+  // small negative number.
+  const TCalcResult B = exact::Batch({100, 3000, 300, 30}, GetShotRates(stSpsB, false));
+  EXPECT_EQ(B.CostPerShot, 30.000000000000004);
+  EXPECT_EQ(B.TotalCost, 9000.000000000002);
+  EXPECT_EQ(B.Profit, -300 * 0x1p-48);
+  EXPECT_EQ(FormatResultNumber(exact::Batch({16, 614, 111704, 6}, GetShotRates(stSsD, false)).Profit),
+            "-33511.2");
+  const TCalcResult D = exact::Batch({580, 19920, 72994, 205}, GetShotRates(stSsD, false));
+  EXPECT_EQ(D.CostPerShot, 205.0);
+  EXPECT_EQ(Bits(D.Profit), Bits(0.0));
+  EXPECT_EQ(D.Verdict, VerdictNotSerious);
+}
+
+// Operands for the random checks: any significand, short ones whose sums
+// land on ties, ones just above a power of two, and pairs that cancel deeply
+// or lie just out of reach, where the bits that fall off decide a tie.
+std::pair<TExtended, TExtended> RandomOperands(TTestRandom &Random) {
+  const auto Operand = [&] {
+    std::uint64_t Significand = Random.Bits() | Top;
+    switch (Random.Below(4)) {
+    case 0:
+      Significand &= ~std::uint64_t{0} << 40;
+      break;
+    case 1:
+      Significand = Top | (Random.Bits() & 0xFFF);
+      break;
+    default:
+      break;
+    }
+    return Ext(Random.Coin(), Significand, Random.Between(-80, 80) - 63);
+  };
+  const TExtended A = Operand();
+  TExtended B = Operand();
+  switch (Random.Below(8)) {
+  case 0:
+    B.Exponent = A.Exponent;
+    break;
+  case 1:
+    B.Significand = Top | (Random.Bits() & 1);
+    B.Exponent = A.Exponent - 64 - static_cast<std::int32_t>(Random.Below(3));
+    break;
+  default:
+    break;
+  }
+  return {A, B};
+}
+
+std::string Describe(const TExtended &Value) {
+  std::ostringstream Text;
+  Text << (Value.Negative ? "-" : "+") << "0x" << std::hex << Value.Significand << std::dec << "*2^"
+       << Value.Exponent;
+  return Text.str();
+}
+
+bool SameExtended(const TExtended &A, const TExtended &B) {
+  if (A.Significand == 0 || B.Significand == 0)
+    return A.Significand == B.Significand && A.Negative == B.Negative;
+  return A.Negative == B.Negative && A.Significand == B.Significand && A.Exponent == B.Exponent;
+}
+
+constexpr int RandomCases = 1'000'000;
+
+TEST(TExtended, OperationsMatchAnExactReferenceOnRandomOperands) {
+  const std::uint32_t Seed = TestSeed();
+  TTestRandom Random(Seed);
+  for (int I = 0; I < RandomCases; ++I) {
+    const auto [A, B] = RandomOperands(Random);
+    const exact::TNumber X = exact::FromExtended(A), Y = exact::FromExtended(B);
+    const bool Same = SameExtended(ExtAdd(A, B), exact::ToExtended(exact::Add(X, Y))) &&
+                      SameExtended(ExtSub(A, B), exact::ToExtended(exact::Subtract(X, Y))) &&
+                      SameExtended(ExtMul(A, B), exact::ToExtended(exact::Multiply(X, Y))) &&
+                      Bits(ExtToDouble(A)) == Bits(exact::ToDouble(X));
+    if (!Same)
+      FAIL() << "seed " << Seed << ", case " << I << ": A = " << Describe(A) << ", B = " << Describe(B);
+  }
+}
+
+// A second reference where the platform has the x87 extended type.
 constexpr bool HasX87Extended = std::numeric_limits<long double>::digits == 64;
 
 long double ToLongDouble(const TExtended &Value) {
@@ -104,47 +212,64 @@ TEST(TExtended, OperationsMatchX87OnRandomOperands) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
   const std::uint32_t Seed = TestSeed();
-  std::mt19937_64 Random(Seed);
-  std::uniform_int_distribution<int> Exponents(-80, 80);
-  std::uniform_int_distribution<int> Shapes(0, 3);
-  const auto Operand = [&] {
-    std::uint64_t Significand = Random() | Top;
-    switch (Shapes(Random)) {
-    case 0:
-      Significand &= ~std::uint64_t{0} << 40;
-      break; // short, so sums land on ties
-    case 1:
-      Significand = Top | (Random() & 0xFFF);
-      break; // near a power of two
-    default:
-      break;
-    }
-    return Ext((Random() & 1) != 0, Significand, Exponents(Random) - 63);
-  };
-  for (int I = 0; I < 1'000'000; ++I) {
-    const TExtended A = Operand();
-    TExtended B = Operand();
-    switch (Random() & 7) {
-    case 0: // same magnitude region: deep cancellation
-      B.Exponent = A.Exponent;
-      break;
-    case 1: // just out of reach: the bits that fall off decide a tie
-      B.Significand = Top | (Random() & 1);
-      B.Exponent = A.Exponent - 64 - static_cast<std::int32_t>(Random() % 3);
-      break;
-    default:
-      break;
-    }
+  TTestRandom Random(Seed);
+  for (int I = 0; I < RandomCases; ++I) {
+    const auto [A, B] = RandomOperands(Random);
     const long double Sum = ToLongDouble(A) + ToLongDouble(B);
     const long double Product = ToLongDouble(A) * ToLongDouble(B);
     const long double Difference = ToLongDouble(A) - ToLongDouble(B);
     if (ToLongDouble(ExtAdd(A, B)) != Sum || ToLongDouble(ExtMul(A, B)) != Product ||
         ToLongDouble(ExtSub(A, B)) != Difference ||
         Bits(ExtToDouble(A)) != Bits(static_cast<double>(ToLongDouble(A)))) {
-      FAIL() << "seed " << Seed << ", case " << I << ": A = " << (A.Negative ? "-" : "+") << std::hex
-             << A.Significand << std::dec << "*2^" << A.Exponent << ", B = " << (B.Negative ? "-" : "+")
-             << std::hex << B.Significand << std::dec << "*2^" << B.Exponent;
+      FAIL() << "seed " << Seed << ", case " << I << ": A = " << Describe(A) << ", B = " << Describe(B);
     }
+  }
+}
+
+struct TBatchCase {
+  TCalcInput In;
+  std::int32_t Type;
+  bool Blessed;
+};
+
+// Prices and counts across the whole range, small values as common as huge
+// ones; every other selling price lies near the cost, so the profit is a
+// cancellation.
+TBatchCase RandomBatch(TTestRandom &Random, int I) {
+  TBatchCase Case{{Random.LogUniformPositive(), Random.LogUniformPositive(), Random.LogUniformPositive(), 0},
+                  Random.Between(-1, ShotTypeCount - 1),
+                  Random.Coin()};
+  if ((I & 1) != 0) {
+    const double Cost = exact::CostPerShot(Case.In, GetShotRates(Case.Type, Case.Blessed));
+    Case.In.SellPrice =
+        static_cast<std::int32_t>(std::clamp(std::round(Cost) + Random.Between(-2, 2), 0.0, 2147483647.0));
+  } else {
+    Case.In.SellPrice = Random.LogUniformPositive();
+  }
+  return Case;
+}
+
+bool SameResult(const TCalcResult &A, const TCalcResult &B) {
+  return Bits(A.CostPerShot) == Bits(B.CostPerShot) && Bits(A.OreNeeded) == Bits(B.OreNeeded) &&
+         Bits(A.CrystalsNeeded) == Bits(B.CrystalsNeeded) && Bits(A.TotalCost) == Bits(B.TotalCost) &&
+         Bits(A.Profit) == Bits(B.Profit) && A.Verdict == B.Verdict;
+}
+
+std::string Describe(const TBatchCase &Case) {
+  std::ostringstream Text;
+  Text << "inputs " << Case.In.OrePrice << ", " << Case.In.CrystalPrice << ", " << Case.In.ShotCount << ", "
+       << Case.In.SellPrice << ", type " << Case.Type << (Case.Blessed ? " blessed" : "");
+  return Text.str();
+}
+
+TEST(ComputeBatch, MatchesAnExactReferenceOnAMillionHardInputs) {
+  const std::uint32_t Seed = TestSeed();
+  TTestRandom Random(Seed);
+  for (int I = 0; I < RandomCases; ++I) {
+    const TBatchCase Case = RandomBatch(Random, I);
+    const TShotRates Rates = GetShotRates(Case.Type, Case.Blessed);
+    if (!SameResult(ComputeBatch(Case.In, Rates), exact::Batch(Case.In, Rates)))
+      FAIL() << "seed " << Seed << ", case " << I << ": " << Describe(Case);
   }
 }
 
@@ -157,6 +282,7 @@ TCalcResult X87Batch(const TCalcInput &In, const TShotRates &Rates) {
   R.TotalCost = static_cast<double>(static_cast<long double>(In.ShotCount) * R.CostPerShot);
   R.Profit = static_cast<double>((static_cast<long double>(In.SellPrice) - R.CostPerShot) *
                                  static_cast<long double>(In.ShotCount));
+  R.Verdict = VerdictFor(R.Profit);
   return R;
 }
 
@@ -164,37 +290,12 @@ TEST(ComputeBatch, MatchesX87OnAMillionHardInputs) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
   const std::uint32_t Seed = TestSeed();
-  std::mt19937 Random(Seed);
-  // Prices and counts across the whole range, log-uniform so small values
-  // are as common as huge ones.
-  std::uniform_real_distribution<double> LogScale(0.0, std::log(2147483647.0));
-  const auto Positive = [&] {
-    return static_cast<std::int32_t>(std::min(2147483647.0, std::floor(std::exp(LogScale(Random)))));
-  };
-  std::uniform_int_distribution<std::int32_t> Types(-1, ShotTypeCount - 1);
-  std::uniform_int_distribution<std::int32_t> Near(-2, 2);
-  for (int I = 0; I < 1'000'000; ++I) {
-    TCalcInput In{Positive(), Positive(), Positive(), 0};
-    const std::int32_t Type = Types(Random);
-    const bool Blessed = (Random() & 1) != 0;
-    const TShotRates Rates = GetShotRates(Type, Blessed);
-    // Sell prices near the cost make the profit a cancellation.
-    const double Cost = X87Batch(In, Rates).CostPerShot;
-    In.SellPrice =
-        (I & 1) != 0
-            ? static_cast<std::int32_t>(std::clamp(std::round(Cost) + Near(Random), 0.0, 2147483647.0))
-            : Positive();
-    const TCalcResult Got = ComputeBatch(In, Rates);
-    const TCalcResult Want = X87Batch(In, Rates);
-    const bool Same = Bits(Got.CostPerShot) == Bits(Want.CostPerShot) &&
-                      Bits(Got.OreNeeded) == Bits(Want.OreNeeded) &&
-                      Bits(Got.CrystalsNeeded) == Bits(Want.CrystalsNeeded) &&
-                      Bits(Got.TotalCost) == Bits(Want.TotalCost) && Bits(Got.Profit) == Bits(Want.Profit);
-    if (!Same) {
-      FAIL() << "seed " << Seed << ", case " << I << ": inputs " << In.OrePrice << ", " << In.CrystalPrice
-             << ", " << In.ShotCount << ", " << In.SellPrice << ", type " << Type
-             << (Blessed ? " blessed" : "");
-    }
+  TTestRandom Random(Seed);
+  for (int I = 0; I < RandomCases; ++I) {
+    const TBatchCase Case = RandomBatch(Random, I);
+    const TShotRates Rates = GetShotRates(Case.Type, Case.Blessed);
+    if (!SameResult(ComputeBatch(Case.In, Rates), X87Batch(Case.In, Rates)))
+      FAIL() << "seed " << Seed << ", case " << I << ": " << Describe(Case);
   }
 }
 

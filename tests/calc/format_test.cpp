@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,8 +40,9 @@ const TFormatCase FormatCases[] = {
     {"eighteen digits", 123456789012345678.0, "1.23456789012346E17"},
     {"profit of the largest batch", 4611686014132420609.0, "4.61168601413242E18"},
     {"tiny negative", -1.0658141036401503e-12, "-1.06581410364015E-12"},
-    {"carry to a new digit", 0.99999999999999995, "1"},
-    {"carry in fixed", 9.9999999999999995, "10"},
+    {"carry to a new digit", 0.9999999999999996, "1"},
+    {"carry in fixed", 9.999999999999996, "10"},
+    {"carry into scientific", 999999999999999.6, "1E15"},
     {"integer with zeros", 1000, "1000"},
     {"fraction with zeros", 12.5, "12.5"},
     {"cost just above thirty", 30.000000000000004, "30"},
@@ -53,8 +55,8 @@ const TFormatCase FormatCases[] = {
     {"nan", std::numeric_limits<double>::quiet_NaN(), "NAN"},
 };
 
-std::string WithSeparator(std::string Text, const std::string &Separator) {
-  const auto Dot = Text.find('.');
+std::string WithSeparator(std::string Text, const std::string &From, const std::string &Separator) {
+  const auto Dot = Text.find(From);
   if (Dot != std::string::npos)
     Text.replace(Dot, 1, Separator);
   return Text;
@@ -64,8 +66,92 @@ TEST(FormatResultNumber, WritesTheGeneralFifteenDigitFormat) {
   for (const TFormatCase &Case : FormatCases) {
     SCOPED_TRACE(Case.Name);
     EXPECT_EQ(FormatResultNumber(Case.Value, U'.'), Case.Text);
-    EXPECT_EQ(FormatResultNumber(Case.Value, U','), WithSeparator(Case.Text, ","));
-    EXPECT_EQ(FormatResultNumber(Case.Value, U'\u066B'), WithSeparator(Case.Text, "\u066B"));
+    EXPECT_EQ(FormatResultNumber(Case.Value, U','), WithSeparator(Case.Text, ".", ","));
+    EXPECT_EQ(FormatResultNumber(Case.Value, U'\u066B'), WithSeparator(Case.Text, ".", "\u066B"));
+  }
+}
+
+TEST(FormatResultNumber, CarryRowsAreNotTheRoundNumbersThemselves) {
+  // Each needs the cut's carry: as doubles they lie below 1, 10 and 1e15.
+  EXPECT_LT(0.9999999999999996, 1.0);
+  EXPECT_LT(9.999999999999996, 10.0);
+  EXPECT_LT(999999999999999.6, 1e15);
+}
+
+struct TDigitsCase {
+  const char *Name;
+  double Value;
+  bool Negative;
+  const char *Digits; // "" for zero
+  int Exponent;       // X, with the value 0.Digits x 10^X
+};
+
+const TDigitsCase DigitsCases[] = {
+    {"integer", 3, false, "3", 1},
+    {"negative", -5.5, true, "55", 1},
+    {"zero", 0.0, false, "", 0},
+    {"negative zero", -0.0, false, "", 0},
+    {"two steps, not one", 0.9441040385003725, false, "944104038500373", 0},
+    {"16th digit 4 cuts", 0.1234567890123455, false, "123456789012345", 0},
+    {"16th digit 5 rounds up", 0.12345678901234551, false, "123456789012346", 0},
+    {"third of a hundredth", 1.0 / 300, false, "333333333333333", -2},
+    {"carry below one", 0.9999999999999996, false, "1", 1},
+    {"carry below ten", 9.999999999999996, false, "1", 2},
+    {"carry below 1e15", 999999999999999.6, false, "1", 16},
+    {"trailing zeros dropped", 1200, false, "12", 4},
+    {"smallest subnormal", 5e-324, false, "494065645841247", -323},
+    {"largest double", -std::numeric_limits<double>::max(), true, "179769313486232", 309},
+};
+
+TEST(RoundResultDigits, RoundsTo18DigitsThenCutsTo15) {
+  for (const TDigitsCase &Case : DigitsCases) {
+    SCOPED_TRACE(Case.Name);
+    const TResultDigits Number = RoundResultDigits(Case.Value);
+    EXPECT_EQ(Number.Negative, Case.Negative);
+    EXPECT_EQ(std::string(Number.Digits.data(), static_cast<std::size_t>(Number.Count)), Case.Digits);
+    if (Number.Count != 0) {
+      EXPECT_EQ(Number.Exponent, Case.Exponent);
+    }
+  }
+}
+
+struct TLayoutCase {
+  const char *Name;
+  bool Negative;
+  const char *Digits;
+  int Exponent;
+  const char *Text; // with a comma
+};
+
+const TLayoutCase LayoutCases[] = {
+    {"zero", false, "", 0, "0"},
+    {"zero keeps no sign", true, "", 0, "0"},
+    {"one digit", false, "3", 1, "3"},
+    {"negative fraction", true, "55", 1, "-5,5"},
+    {"padded with zeros", false, "25", 5, "25000"},
+    {"separator inside", false, "12345", 3, "123,45"},
+    {"all fifteen before the separator", false, "999999999999999", 15, "999999999999999"},
+    {"fifteen, fraction", false, "123456789012345", 14, "12345678901234,5"},
+    {"below one", false, "5", 0, "0,5"},
+    {"smallest fixed", false, "1", -3, "0,0001"},
+    {"smallest fixed, long", true, "123456789012345", -3, "-0,000123456789012345"},
+    {"largest scientific below", false, "1", -4, "1E-5"},
+    {"scientific with digits", true, "25", -299, "-2,5E-300"},
+    {"smallest scientific above", false, "1", 16, "1E15"},
+    {"scientific, fifteen digits", false, "123456789012346", 18, "1,23456789012346E17"},
+    {"three-digit exponent", false, "179769313486232", 309, "1,79769313486232E308"},
+};
+
+TEST(LayoutResultNumber, ChoosesFixedOrScientificByTheExponent) {
+  for (const TLayoutCase &Case : LayoutCases) {
+    SCOPED_TRACE(Case.Name);
+    TResultDigits Number;
+    Number.Negative = Case.Negative;
+    Number.Count = static_cast<int>(std::string_view(Case.Digits).size());
+    std::copy_n(Case.Digits, Number.Count, Number.Digits.begin());
+    Number.Exponent = Case.Exponent;
+    EXPECT_EQ(LayoutResultNumber(Number, U','), Case.Text);
+    EXPECT_EQ(LayoutResultNumber(Number, U'\U0001F600'), WithSeparator(Case.Text, ",", "\U0001F600"));
   }
 }
 
@@ -188,29 +274,26 @@ std::string ReferenceFormat(double Value) {
 
 TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
   const std::uint32_t Seed = TestSeed();
-  std::mt19937_64 Random(Seed);
-  std::uniform_int_distribution<int> Digits(1, 18);
+  TTestRandom Random(Seed);
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;
     switch (I % 3) {
     case 0: // any finite bit pattern
       do
-        Value = std::bit_cast<double>(Random());
+        Value = std::bit_cast<double>(Random.Bits());
       while (!std::isfinite(Value));
       break;
     case 1: { // short decimals, where ties and the 16th digit bite
-      const double Scale = std::pow(10.0, static_cast<double>(Digits(Random) - 9));
-      Value = static_cast<double>(Random() % 100'000'000'000'000'000) / Scale;
+      const double Scale = std::pow(10.0, static_cast<double>(Random.Between(1, 18) - 9));
+      Value = static_cast<double>(Random.Below(100'000'000'000'000'000)) / Scale;
       break;
     }
     default: { // real results
-      const TCalcInput In{
-          static_cast<std::int32_t>(Random() % 100000 + 1), static_cast<std::int32_t>(Random() % 100000 + 1),
-          static_cast<std::int32_t>(Random() % 1000000 + 1), static_cast<std::int32_t>(Random() % 10000)};
-      const TCalcResult R =
-          ComputeBatch(In, GetShotRates(static_cast<std::int32_t>(Random() % 10), I % 2 == 0));
+      const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
+                          Random.Between(0, 9999)};
+      const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
       const double Values[] = {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit};
-      Value = Values[Random() % 5];
+      Value = Values[Random.Below(5)];
     }
     }
     const std::string Want = ReferenceFormat(Value);

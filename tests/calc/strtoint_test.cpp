@@ -1,7 +1,9 @@
 #include "calc/strtoint.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,33 @@ TEST(TryStrToInt, EveryByteAfterADigitFailsUnlessItIsADigit) {
     std::int32_t Value = 0;
     SCOPED_TRACE(Byte);
     EXPECT_EQ(TryStrToInt(Text, Value), Byte >= '0' && Byte <= '9');
+  }
+}
+
+TEST(TryStrToInt, EveryFormOfAValueReadsBackAsTheValue) {
+  std::vector<std::int32_t> Values = {0, INT32_MIN, INT32_MAX};
+  for (int Shift = 0; Shift < 31; ++Shift)
+    for (const std::int64_t Near : {std::int64_t{1} << Shift, -(std::int64_t{1} << Shift)})
+      for (const std::int64_t Step : {-1, 0, 1})
+        Values.push_back(static_cast<std::int32_t>(Near + Step));
+  for (const std::int32_t Value : Values) {
+    const std::int64_t Wide = Value;
+    const std::string Decimal = std::to_string(Wide < 0 ? -Wide : Wide);
+    char Hex[16];
+    std::snprintf(Hex, sizeof Hex, "%X",
+                  static_cast<unsigned>(static_cast<std::uint32_t>(Wide & 0xFFFFFFFF)));
+    const std::string Forms[] = {
+        std::to_string(Value),        (Value < 0 ? "-00" : "+00") + Decimal,
+        "  " + std::to_string(Value), std::string("$") + Hex,
+        std::string("x0") + Hex,      std::string("X") + Hex,
+        std::string("0x") + Hex,      std::string(" 0X00") + Hex,
+    };
+    for (const std::string &Form : Forms) {
+      SCOPED_TRACE(Form);
+      std::int32_t Back = Value ^ 1;
+      EXPECT_TRUE(TryStrToInt(Form, Back));
+      EXPECT_EQ(Back, Value);
+    }
   }
 }
 
