@@ -15,7 +15,7 @@ targets=(strtoint_fuzz format_fuzz batch_fuzz)
 echo "== fuzz: build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTABLETKI_SANITIZE=ON -DTABLETKI_WERROR=ON \
-  -DTABLETKI_BUILD_FUZZ=ON -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
+  -DTABLETKI_BUILD_FUZZ=ON -DTABLETKI_HARDEN=OFF -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 echo "== fuzz: ${seconds} s per target"
