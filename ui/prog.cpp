@@ -1,8 +1,13 @@
 #include <QApplication>
 
+#include "cli/CommandLine.h"
 #include "ui/Startup.h"
 
 int main(int argc, char *argv[]) {
+  // Decided before any QApplication exists: the commands need no display.
+  if (WantsCommandLine(argc, argv)) {
+    return RunCommandLine(argc, argv);
+  }
   if (!displayAvailable()) {
     return 1;
   }
