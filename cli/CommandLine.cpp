@@ -62,9 +62,9 @@ Options:
   --blessed      (calc) count Blessed Spiritshots ("Считаем Blessed SpiritShots,
                  а не обычные"); no effect on Soulshots
   --separator C  the decimal separator of the results, one character. Without it
-                 the user's regional one, as in the window (on Linux from
-                 LC_ALL, LC_NUMERIC or LANG; a full stop when it is not one
-                 character)
+                 the user's regional one, as in the window (the regional
+                 settings on Windows, LC_ALL, LC_NUMERIC or LANG elsewhere; a
+                 full stop when it is not one character)
   --json         one JSON object; every number both as the window's text
                  ("Text") and as the exact double in shortest round-trip form
                  ("Value"); compare gives its rows under "Rows"
@@ -409,7 +409,8 @@ int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std:
   } else {
     return UsageError(Err, "unknown command " + Quoted(First));
   }
-  if (std::find(Args.begin(), std::find(Args.begin(), Args.end(), "--"), "--help") != Args.end()) {
+  const auto OptionsEnd = std::find(Args.begin(), Args.end(), "--");
+  if (std::find(Args.begin(), OptionsEnd, "--help") != OptionsEnd) {
     return Write(Out, Err, HelpText);
   }
 

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, or prints the command when
 # not root. Usage: scripts/deps.sh [--ui] [--test] [--xvfb]
 #   --ui    Qt 6, the window font, and libxcb for the taskbar hint
-#   --test  Clang with its sanitizer runtime, and clang-format
+#   --test  Clang with its sanitizer runtime, clang-format, and Python for the command-line tests
 #   --xvfb  a virtual X server and the tools that drive and photograph it
 set -euo pipefail
 
@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
 for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
-    --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    --test) packages+=(clang libclang-rt-14-dev clang-format python3) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
