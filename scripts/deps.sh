@@ -2,15 +2,15 @@
 # Installs the Debian 12 packages the build needs, or prints the command when
 # not root. Usage: scripts/deps.sh [--ui] [--test] [--xvfb]
 #   --ui    Qt 6, the window font, and libxcb for the taskbar hint
-#   --test  Clang with its sanitizer runtime, clang-format, and Python for the command-line tests
+#   --test  Clang with its sanitizer runtime, and clang-format
 #   --xvfb  a virtual X server and the tools that drive and photograph it
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3)
 for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
-    --test) packages+=(clang libclang-rt-14-dev clang-format python3) ;;
+    --test) packages+=(clang libclang-rt-14-dev clang-format) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
