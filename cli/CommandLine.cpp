@@ -260,9 +260,8 @@ private:
 std::string CalcOutput(const TRequest &Request, const TCalcResult &Result, const TWriter &Writer) {
   std::string Out;
   if (Request.Json) {
-    Out += "{\n";
-    Out += Writer.JsonResult(Request.ShotIndex, Request.Blessed, Result, "  ") + ",\n";
-    Out += "  \"Separator\": " + JsonString(Writer.SeparatorText()) + "\n}\n";
+    Out += "{\n  \"Separator\": " + JsonString(Writer.SeparatorText()) + ",\n";
+    Out += Writer.JsonResult(Request.ShotIndex, Request.Blessed, Result, "  ") + "\n}\n";
     return Out;
   }
   for (const TNumberField &Field : NumberFields) {
