@@ -129,7 +129,12 @@ std::optional<std::int32_t> ParseShotType(std::string_view Text) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view Text) { return "'" + std::string(Text) + "'"; }
+std::string Quoted(std::string_view Text) {
+  std::string Result = "'";
+  Result += Text;
+  Result += '\'';
+  return Result;
+}
 
 std::variant<TRequest, TUsageError> ParseRequest(TCommand Command, const std::vector<std::string> &Args) {
   TRequest Request;
@@ -332,7 +337,10 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows
   if (Request.Csv) {
     for (const auto &Cells : Table) {
       for (std::size_t C = 0; C < Cells.size(); ++C) {
-        Out += (C > 0 ? "," : "") + CsvField(Cells[C]);
+        if (C > 0) {
+          Out += ',';
+        }
+        Out += CsvField(Cells[C]);
       }
       Out += "\r\n";
     }
