@@ -32,10 +32,11 @@ inline constexpr int ExitBadInput = 2;     // a value, an option or a command wa
 bool WantsCommandLine(int argc, char **argv);
 
 // Runs one command and returns the exit status. Args are UTF-8 and begin after
-// the program name. Results go to Out; failures go to Err as one line: the
-// window's conversion message with its full stop ("'12 ' is not a valid integer
-// value."), the input error window's first line for a value out of range, or a
-// reason and a usage line for a wrong command or option; then ExitBadInput.
+// the program name. Results go to Out. A failure goes to Err and gives
+// ExitBadInput: the window's conversion message with its full stop ("'12 ' is
+// not a valid integer value."), the input error window's first line for a
+// value out of range, or a reason line and a usage line for a wrong command or
+// option.
 // RegionalSeparator is asked only when --separator is not given.
 int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
                    const std::function<char32_t()> &RegionalSeparator);
