@@ -3,7 +3,8 @@
 """Runs the program's command line as a user would, with no display at all,
 under a full stop and under a comma as the regional decimal separator.
 
-Usage: cli_test.py PATH-TO-morvane-tabletki
+Usage: cli_test.py [EMULATOR...] PATH-TO-morvane-tabletki
+(for the Windows build: cli_test.py wine64 morvane-tabletki.exe)
 """
 import csv
 import io
@@ -14,7 +15,7 @@ import subprocess
 import sys
 import unittest
 
-PROGRAM = None
+PROGRAM = []  # the command that starts the program
 
 CAPTIONS = [
     "Себестоимость одной таблетки, аден:",
@@ -31,16 +32,17 @@ ILL = "Игрок болен"
 RANGE_LINE = "Данные введены некорректно. Заряжай мозги!\n"
 
 # Locale name -> the regional decimal separator the window would use there.
-LOCALES = {"C": ".", "ru_RU.UTF-8": ","}
+# UTF-8 locales, as a user's terminal has: wine reads the arguments by them.
+LOCALES = {"C.UTF-8": ".", "ru_RU.UTF-8": ","}
 
 
-def run(args, locale="C"):
+def run(args, locale="C.UTF-8"):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
            and not k.startswith("LC_")}
     env["LC_ALL"] = locale
     env["LANG"] = locale
-    result = subprocess.run([PROGRAM] + args, env=env, capture_output=True, timeout=60)
+    result = subprocess.run(PROGRAM + args, env=env, capture_output=True, timeout=60)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
@@ -97,9 +99,9 @@ class Calc(unittest.TestCase):
     def test_separator_option_overrides_the_regional_one(self):
         args = ["calc", "1", "1", "1", "0", "--type", "SS C-grade"]
         for locale, option, separator in [("ru_RU.UTF-8", ["--separator", "."], "."),
-                                          ("C", ["--separator", ","], ","),
-                                          ("C", ["--separator=,"], ","),
-                                          ("ru_RU.UTF-8", ["--separator", "٫"], "٫")]:
+                                          ("C.UTF-8", ["--separator", ","], ","),
+                                          ("C.UTF-8", ["--separator=,"], ","),
+                                          ("C.UTF-8", ["--separator", "٫"], "٫")]:
             with self.subTest(locale=locale, option=option):
                 status, out, _ = run(args + option, locale)
                 self.assertEqual(status, 0)
@@ -182,7 +184,7 @@ class Compare(unittest.TestCase):
 
     def test_rounding_edge_break_even(self):
         # Shown as a cost of 30, yet selling at 30 loses a trace: 31 breaks even.
-        data = json.loads(self.rows(["--json"], "C"))
+        data = json.loads(self.rows(["--json"], "C.UTF-8"))
         row = next(r for r in data["Rows"] if r["ShotType"] == "SpS B-grade" and not r["Blessed"])
         self.assertEqual((row["CostPerShot"]["Text"], row["BreakEvenPrice"]), ("30", 31))
 
@@ -240,8 +242,10 @@ class Failures(unittest.TestCase):
                 self.assertTrue(lines[1].startswith("Usage: morvane-tabletki calc|compare "), err)
 
     def test_separator_that_is_not_utf8(self):
+        if len(PROGRAM) > 1:
+            self.skipTest("under an emulator: a Windows command line is UTF-16, never bytes that are not UTF-8")
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run([PROGRAM.encode(), b"calc", b"1", b"1", b"1", b"1", b"--separator", b"\xff"],
+        result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", b"--separator", b"\xff"],
                                 env=env, capture_output=True, timeout=60)
         self.assertEqual((result.returncode, result.stdout), (2, b""))
 
@@ -250,7 +254,7 @@ class Failures(unittest.TestCase):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         for args in (["calc", "1", "1", "1", "1"], ["compare", "1", "1", "1", "1", "--csv"], ["--help"]):
             with self.subTest(args=args), open("/dev/full", "w") as full:
-                result = subprocess.run([PROGRAM] + args, env=env, stdout=full, stderr=subprocess.PIPE, timeout=60)
+                result = subprocess.run(PROGRAM + args, env=env, stdout=full, stderr=subprocess.PIPE, timeout=60)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(b"could not be written", result.stderr)
 
@@ -273,5 +277,6 @@ class HelpAndVersion(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM[:] = sys.argv[1:]
+    del sys.argv[1:]
     unittest.main(verbosity=2)
