@@ -25,8 +25,10 @@ constexpr std::string_view UsageLine =
 constexpr std::string_view RangeMessage = "Данные введены некорректно. Заряжай мозги!";
 
 constexpr std::string_view HelpText = R"(Usage: morvane-tabletki
-       morvane-tabletki calc ORE CRYSTAL COUNT SELL [--type TYPE] [--blessed] [--separator C] [--json]
-       morvane-tabletki compare ORE CRYSTAL COUNT SELL [--separator C] [--json | --csv]
+       morvane-tabletki calc ORE CRYSTAL COUNT SELL [--type TYPE] [--blessed]
+                             [--separator C] [--json]
+       morvane-tabletki compare ORE CRYSTAL COUNT SELL [--separator C]
+                                [--json | --csv]
        morvane-tabletki -h | --help | --version
 
 Without arguments the program opens its window. The commands give the window's
@@ -36,7 +38,8 @@ Values (adena), read exactly as the window reads its four fields:
   ORE      price of one unit of ore          ("Цена Spirit/Soul Ore, аден:")
   CRYSTAL  price of one grade crystal        ("Цена Grade Crystal, аден:")
   COUNT    number of shots to craft          ("Количество таблеток:")
-  SELL     price one shot is sold at         ("По сколько продавать:"); empty is 0
+  SELL     price one shot is sold at, or 0   ("По сколько продавать:")
+           when empty
   Leading spaces are skipped and nothing may follow the number. A number is
   decimal with an optional sign, or hexadecimal after $, x, X, 0x or 0X (up to
   FFFFFFFF, taken as a 32-bit pattern: $FFFFFFFF is -1). ORE, CRYSTAL and COUNT
@@ -47,10 +50,11 @@ Commands:
   calc     the window's six results, one "caption: value" line each: cost of one
            shot, ore and crystals needed, cost of all shots, profit and verdict
   compare  one row for each of the ten shot types and for the Blessed form of
-           each Spiritshot, sorted by profit, best first. Columns: type, Blessed,
-           cost of one shot, ore, crystals, batch cost, profit, verdict and the
-           break-even price: the smallest whole selling price at which the
-           profit, computed exactly as the window computes it, is not negative
+           each Spiritshot, sorted by profit, best first. Columns: type,
+           Blessed, cost of one shot, ore, crystals, batch cost, profit, verdict
+           and the break-even price: the smallest whole selling price at which
+           the profit, computed exactly as the window computes it, is not
+           negative
 
 Options:
   --type TYPE    (calc) the shot type: its item text in any case, or its index
@@ -58,7 +62,8 @@ Options:
                    0 SpS D-grade   1 SpS C-grade   2 SpS B-grade   3 SpS A-Grade
                    4 SpS S-Grade   5 SS D-grade    6 SS C-grade    7 SS B-grade
                    8 SS A-Grade    9 SS S-Grade
-                 Without it no type is selected, as in a new window: rates are 0.
+                 Without it no type is selected, as in a new window: all rates
+                 are 0.
   --blessed      (calc) count Blessed Spiritshots ("Считаем Blessed SpiritShots,
                  а не обычные"); no effect on Soulshots
   --separator C  the decimal separator of the results, one character. Without it
