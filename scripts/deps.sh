@@ -3,7 +3,7 @@
 # does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
-#   --test     GoogleTest, Google Benchmark, Clang with its sanitizer runtime, clang-format
+#   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
 #   --package  the .deb and the tools that check it and the installed files
 #   --xvfb     a virtual X server and the tools that drive and photograph it
 #   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
@@ -15,7 +15,7 @@ packages=(cmake ninja-build g++)
 for arg in "$@"; do
   case "$arg" in
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
-    --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format) ;;
+    --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 clang libclang-rt-14-dev clang-format) ;;
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;

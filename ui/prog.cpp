@@ -1,24 +1,12 @@
 #include <QApplication>
 
-#include <cstdio>
-#include <cstring>
-
+#include "cli/CommandLine.h"
 #include "ui/Startup.h"
 
 int main(int argc, char *argv[]) {
-  // Answered before Qt starts, so they need no display.
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs("Использование: morvane-tabletki [--help | --version]\n"
-               "Калькулятор себестоимости таблеток (SpS и SS) для игроков Morvane II.\n"
-               "Без параметров открывает окно программы.\n"
-               "  -h, --help  показать эту справку и выйти\n"
-               "  --version   показать версию и выйти\n",
-               stdout);
-    return 0;
-  }
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("morvane-tabletki %s\n", TABLETKI_VERSION);
-    return 0;
+  // Decided before any QApplication exists: the commands need no display.
+  if (WantsCommandLine(argc, argv)) {
+    return RunCommandLine(argc, argv);
   }
   if (!displayAvailable()) {
     return 1;

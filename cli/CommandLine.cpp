@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: MIT
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "calc/batch.h"
+#include "calc/format.h"
+#include "calc/shots.h"
+#include "cli/BreakEven.h"
+#include "cli/Console.h"
+#include "cli/Formats.h"
+
+namespace {
+
+constexpr std::string_view UsageLine =
+    "Usage: morvane-tabletki calc|compare ORE CRYSTAL COUNT SELL [OPTION...] (see morvane-tabletki --help)";
+
+// The input error window's first line, for values out of range.
+constexpr std::string_view RangeMessage = "Данные введены некорректно. Заряжай мозги!";
+
+constexpr std::string_view HelpText = R"(Usage: morvane-tabletki
+       morvane-tabletki calc ORE CRYSTAL COUNT SELL [--type TYPE] [--blessed]
+                             [--separator C] [--json]
+       morvane-tabletki compare ORE CRYSTAL COUNT SELL [--separator C]
+                                [--json | --csv]
+       morvane-tabletki -h | --help | --version
+
+Without arguments the program opens its window. The commands give the window's
+calculation on the command line; they open no window and need no display.
+
+Values (adena), read exactly as the window reads its four fields:
+  ORE      price of one unit of ore          ("Цена Spirit/Soul Ore, аден:")
+  CRYSTAL  price of one grade crystal        ("Цена Grade Crystal, аден:")
+  COUNT    number of shots to craft          ("Количество таблеток:")
+  SELL     price one shot is sold at, or 0   ("По сколько продавать:")
+           when empty
+  Leading spaces are skipped and nothing may follow the number. A number is
+  decimal with an optional sign, or hexadecimal after $, x, X, 0x or 0X (up to
+  FFFFFFFF, taken as a 32-bit pattern: $FFFFFFFF is -1). ORE, CRYSTAL and COUNT
+  must be at least 1, SELL at least 0. A value may start with "-": only words
+  that start with "--" are options, and "--" ends them.
+
+Commands:
+  calc     the window's six results, one "caption: value" line each: cost of one
+           shot, ore and crystals needed, cost of all shots, profit and verdict
+  compare  one row for each of the ten shot types and for the Blessed form of
+           each Spiritshot, sorted by profit, best first. Columns: type,
+           Blessed, cost of one shot, ore, crystals, batch cost, profit, verdict
+           and the break-even price: the smallest whole selling price at which
+           the profit, computed exactly as the window computes it, is not
+           negative
+
+Options:
+  --type TYPE    (calc) the shot type: its item text in any case, or its index
+                 in the window's list:
+                   0 SpS D-grade   1 SpS C-grade   2 SpS B-grade   3 SpS A-Grade
+                   4 SpS S-Grade   5 SS D-grade    6 SS C-grade    7 SS B-grade
+                   8 SS A-Grade    9 SS S-Grade
+                 Without it no type is selected, as in a new window: all rates
+                 are 0.
+  --blessed      (calc) count Blessed Spiritshots ("Считаем Blessed SpiritShots,
+                 а не обычные"); no effect on Soulshots
+  --separator C  the decimal separator of the results, one character. Without it
+                 the user's regional one, as in the window (the regional
+                 settings on Windows, LC_ALL, LC_NUMERIC or LANG elsewhere; a
+                 full stop when it is not one character)
+  --json         one JSON object; every number both as the window's text
+                 ("Text") and as the exact double in shortest round-trip form
+                 ("Value"); compare gives its rows under "Rows"
+  --csv          (compare) the table as CSV (RFC 4180: commas, CRLF, a header
+                 row, fields quoted where needed), UTF-8
+  -h, --help     this text
+  --version      the program's name and version
+
+Exit status:
+  0  the results were written
+  1  standard output could not be written
+  2  bad input: a value that is not an integer gives the window's message on
+     standard error ("'12 ' is not a valid integer value."), a value out of
+     range gives the input error window's first line ("Данные введены
+     некорректно. Заряжай мозги!"), and a wrong command or option gives its
+     reason and a usage line
+
+Examples:
+  morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade"
+  morvane-tabletki calc ' $64' 200 1000 10 --type 0 --blessed --json
+  morvane-tabletki compare 100 3000 300 30 --csv > shots.csv
+)";
+
+enum class TCommand { Calc, Compare };
+
+struct TRequest {
+  TCommand Command = TCommand::Calc;
+  std::vector<std::string> Values; // ORE, CRYSTAL, COUNT, SELL
+  std::int32_t ShotIndex = -1;
+  bool Blessed = false;
+  std::optional<std::string> Separator;
+  bool Json = false;
+  bool Csv = false;
+};
+
+struct TUsageError {
+  std::string Reason;
+};
+
+// The message as the window's error display shows it: a full stop appended
+// unless the message is empty or its last character sorts at or below it.
+std::string WithFullStop(std::string Message) {
+  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') {
+    Message += '.';
+  }
+  return Message;
+}
+
+char AsciiLower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
+
+std::optional<std::int32_t> ParseShotType(std::string_view Text) {
+  if (Text.size() == 1 && Text[0] >= '0' && Text[0] <= '9') {
+    return Text[0] - '0';
+  }
+  for (std::int32_t Index = 0; Index < ShotTypeCount; ++Index) {
+    const std::string_view Item = ShotItemTexts[static_cast<std::size_t>(Index)];
+    if (std::equal(Text.begin(), Text.end(), Item.begin(), Item.end(),
+                   [](char A, char B) { return AsciiLower(A) == AsciiLower(B); })) {
+      return Index;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(std::string_view Text) {
+  std::string Result = "'";
+  Result += Text;
+  Result += '\'';
+  return Result;
+}
+
+std::variant<TRequest, TUsageError> ParseRequest(TCommand Command, const std::vector<std::string> &Args) {
+  TRequest Request;
+  Request.Command = Command;
+  bool OptionsEnded = false;
+  for (std::size_t I = 1; I < Args.size(); ++I) {
+    const std::string_view Arg = Args[I];
+    if (OptionsEnded || !Arg.starts_with("--")) {
+      Request.Values.emplace_back(Arg);
+      continue;
+    }
+    if (Arg == "--") {
+      OptionsEnded = true;
+      continue;
+    }
+    const std::size_t Equals = Arg.find('=');
+    const std::string_view Name = Arg.substr(0, Equals);
+    std::optional<std::string_view> Attached;
+    if (Equals != std::string_view::npos) {
+      Attached = Arg.substr(Equals + 1);
+    }
+
+    if (Name == "--type" || Name == "--separator") {
+      std::string_view Value;
+      if (Attached) {
+        Value = *Attached;
+      } else if (I + 1 < Args.size()) {
+        Value = Args[++I];
+      } else {
+        return TUsageError{"option " + std::string(Name) + " needs a value"};
+      }
+      if (Name == "--separator") {
+        Request.Separator = std::string(Value);
+      } else if (const auto Index = ParseShotType(Value)) {
+        Request.ShotIndex = *Index;
+      } else {
+        return TUsageError{"unknown shot type " + Quoted(Value) +
+                           "; --type takes an item text such as 'SpS B-grade' or an index 0-9"};
+      }
+      continue;
+    }
+
+    bool *Flag = nullptr;
+    if (Name == "--blessed") {
+      Flag = &Request.Blessed;
+    } else if (Name == "--json") {
+      Flag = &Request.Json;
+    } else if (Name == "--csv") {
+      Flag = &Request.Csv;
+    }
+    if (Flag == nullptr) {
+      return TUsageError{"unknown option " + Quoted(Name)};
+    }
+    if (Attached) {
+      return TUsageError{"option " + std::string(Name) + " takes no value"};
+    }
+    *Flag = true;
+  }
+
+  if (Request.Values.size() != 4) {
+    return TUsageError{"expected four values ORE CRYSTAL COUNT SELL, got " +
+                       std::to_string(Request.Values.size())};
+  }
+  if (Request.Json && Request.Csv) {
+    return TUsageError{"--json and --csv cannot be combined"};
+  }
+  if (Command == TCommand::Calc && Request.Csv) {
+    return TUsageError{"--csv is an option of compare"};
+  }
+  if (Command == TCommand::Compare && (Request.ShotIndex != -1 || Request.Blessed)) {
+    return TUsageError{"compare shows every shot type; --type and --blessed are options of calc"};
+  }
+  return Request;
+}
+
+std::string_view TypeText(std::int32_t Index) {
+  return Index >= 0 && Index < ShotTypeCount ? ShotItemTexts[static_cast<std::size_t>(Index)]
+                                             : std::string_view();
+}
+
+// The five numbers of a result in the window's label order, with the names
+// the JSON carries and the captions the text output shows.
+struct TNumberField {
+  std::string_view Name;
+  std::string_view Caption;
+  double TCalcResult::*Member;
+};
+
+constexpr std::array<TNumberField, 5> NumberFields = {{
+    {"CostPerShot", "Себестоимость одной таблетки, аден:", &TCalcResult::CostPerShot},
+    {"OreNeeded", "Ресурсов надо, руды:", &TCalcResult::OreNeeded},
+    {"CrystalsNeeded", "Ресурсов надо, кристаллов:", &TCalcResult::CrystalsNeeded},
+    {"TotalCost", "Стоимость всех таблеток, аден:", &TCalcResult::TotalCost},
+    {"Profit", "Навар, аден:", &TCalcResult::Profit},
+}};
+
+constexpr std::string_view VerdictCaption = "Диагноз:";
+
+class TWriter {
+public:
+  explicit TWriter(char32_t Separator) : Separator_(Separator) {}
+
+  std::string Number(double Value) const { return FormatResultNumber(Value, Separator_); }
+
+  std::string SeparatorText() const { return Utf8Text(Separator_); }
+
+  // The members of a result's JSON object, each line indented by Indent.
+  std::string JsonResult(std::int32_t Index, bool Blessed, const TCalcResult &Result,
+                         std::string_view Indent) const {
+    const std::string_view Type = TypeText(Index);
+    std::string Json;
+    Json += std::string(Indent) + "\"ShotType\": " + (Type.empty() ? "null" : JsonString(Type)) + ",\n";
+    Json += std::string(Indent) + "\"ShotIndex\": " + std::to_string(Index) + ",\n";
+    Json += std::string(Indent) + "\"Blessed\": " + (Blessed ? "true" : "false") + ",\n";
+    for (const TNumberField &Field : NumberFields) {
+      const double Value = Result.*Field.Member;
+      Json += std::string(Indent) + JsonString(Field.Name) + ": {\"Text\": " + JsonString(Number(Value)) +
+              ", \"Value\": " + JsonNumber(Value) + "},\n";
+    }
+    Json += std::string(Indent) + "\"Verdict\": " + JsonString(Result.Verdict);
+    return Json;
+  }
+
+private:
+  char32_t Separator_;
+};
+
+std::string CalcOutput(const TRequest &Request, const TCalcResult &Result, const TWriter &Writer) {
+  std::string Out;
+  if (Request.Json) {
+    Out += "{\n  \"Separator\": " + JsonString(Writer.SeparatorText()) + ",\n";
+    Out += Writer.JsonResult(Request.ShotIndex, Request.Blessed, Result, "  ") + "\n}\n";
+    return Out;
+  }
+  for (const TNumberField &Field : NumberFields) {
+    Out += std::string(Field.Caption) + " " + Writer.Number(Result.*Field.Member) + "\n";
+  }
+  Out += std::string(VerdictCaption) + " " + std::string(Result.Verdict) + "\n";
+  return Out;
+}
+
+struct TRow {
+  std::int32_t Index = -1;
+  bool Blessed = false;
+  TCalcResult Result;
+  std::optional<std::int32_t> BreakEven;
+};
+
+// Every shot type, and its Blessed form where that has rates of its own.
+std::vector<TRow> CompareRows(const TRequest &Request) {
+  const std::string_view Ore = Request.Values[0];
+  const std::string_view Crystal = Request.Values[1];
+  const std::string_view Count = Request.Values[2];
+  const std::string_view Sell = Request.Values[3];
+  std::vector<TRow> Rows;
+  for (std::int32_t Index = 0; Index < ShotTypeCount; ++Index) {
+    for (const bool Blessed : {false, true}) {
+      if (Blessed && GetShotRates(Index, true) == GetShotRates(Index, false)) {
+        continue;
+      }
+      const TCalcOutcome Outcome = CalculateBatch(Ore, Crystal, Count, Sell, Index, Blessed);
+      Rows.push_back({Index, Blessed, std::get<TCalcResult>(Outcome),
+                      BreakEvenPrice(Ore, Crystal, Count, Index, Blessed)});
+    }
+  }
+  std::stable_sort(Rows.begin(), Rows.end(),
+                   [](const TRow &A, const TRow &B) { return A.Result.Profit > B.Result.Profit; });
+  return Rows;
+}
+
+std::string BreakEvenText(const std::optional<std::int32_t> &Price) {
+  return Price ? std::to_string(*Price) : std::string();
+}
+
+std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows, const TWriter &Writer) {
+  if (Request.Json) {
+    std::string Out = "{\n  \"Separator\": " + JsonString(Writer.SeparatorText()) + ",\n  \"Rows\": [\n";
+    for (std::size_t I = 0; I < Rows.size(); ++I) {
+      const TRow &Row = Rows[I];
+      Out += "    {\n" + Writer.JsonResult(Row.Index, Row.Blessed, Row.Result, "      ") + ",\n";
+      Out += "      \"BreakEvenPrice\": " + (Row.BreakEven ? std::to_string(*Row.BreakEven) : "null") + "\n";
+      Out += I + 1 < Rows.size() ? "    },\n" : "    }\n";
+    }
+    Out += "  ]\n}\n";
+    return Out;
+  }
+
+  std::vector<std::vector<std::string>> Table;
+  Table.push_back({"Тип таблеток", "Blessed", "Себестоимость", "Руды", "Кристаллов", "Стоимость всех",
+                   "Навар", "Диагноз", "Безубыточная цена"});
+  for (const TRow &Row : Rows) {
+    Table.push_back({std::string(TypeText(Row.Index)), Row.Blessed ? "да" : "нет",
+                     Writer.Number(Row.Result.CostPerShot), Writer.Number(Row.Result.OreNeeded),
+                     Writer.Number(Row.Result.CrystalsNeeded), Writer.Number(Row.Result.TotalCost),
+                     Writer.Number(Row.Result.Profit), std::string(Row.Result.Verdict),
+                     BreakEvenText(Row.BreakEven)});
+  }
+
+  std::string Out;
+  if (Request.Csv) {
+    for (const auto &Cells : Table) {
+      for (std::size_t C = 0; C < Cells.size(); ++C) {
+        if (C > 0) {
+          Out += ',';
+        }
+        Out += CsvField(Cells[C]);
+      }
+      Out += "\r\n";
+    }
+    return Out;
+  }
+
+  // Numbers are aligned to the right, texts to the left.
+  constexpr std::array<bool, 9> RightAligned = {false, false, true, true, true, true, true, false, true};
+  std::array<std::size_t, 9> Widths{};
+  for (const auto &Cells : Table) {
+    for (std::size_t C = 0; C < Cells.size(); ++C) {
+      Widths[C] = std::max(Widths[C], CharacterCount(Cells[C]));
+    }
+  }
+  for (const auto &Cells : Table) {
+    std::string Line;
+    for (std::size_t C = 0; C < Cells.size(); ++C) {
+      const std::string Padding(Widths[C] - CharacterCount(Cells[C]), ' ');
+      Line += C > 0 ? "  " : "";
+      Line += RightAligned[C] ? Padding + Cells[C] : Cells[C] + Padding;
+    }
+    Line.erase(Line.find_last_not_of(' ') + 1);
+    Out += Line + "\n";
+  }
+  return Out;
+}
+
+int UsageError(std::ostream &Err, std::string_view Reason) {
+  Err << "morvane-tabletki: " << Reason << "\n" << UsageLine << "\n";
+  Err.flush();
+  return ExitBadInput;
+}
+
+int Write(std::ostream &Out, std::ostream &Err, std::string_view Text) {
+  Out << Text;
+  Out.flush();
+  if (!Out) {
+    Err << "morvane-tabletki: the output could not be written\n";
+    Err.flush();
+    return ExitOutputFailed;
+  }
+  return ExitSuccess;
+}
+
+} // namespace
+
+bool WantsCommandLine(int argc, char **argv) {
+  if (argc < 2) {
+    return false;
+  }
+  const std::string_view First = argv[1];
+  return !First.starts_with('-') || First == "-h" || First == "--help" || First == "--version";
+}
+
+int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
+                   const std::function<char32_t()> &RegionalSeparator) {
+  if (Args.empty()) {
+    return UsageError(Err, "no command");
+  }
+  const std::string_view First = Args[0];
+  if (First == "-h" || First == "--help") {
+    return Write(Out, Err, HelpText);
+  }
+  if (First == "--version") {
+    return Write(Out, Err, "morvane-tabletki " TABLETKI_VERSION "\n");
+  }
+
+  TCommand Command;
+  if (First == "calc") {
+    Command = TCommand::Calc;
+  } else if (First == "compare") {
+    Command = TCommand::Compare;
+  } else {
+    return UsageError(Err, "unknown command " + Quoted(First));
+  }
+  const auto OptionsEnd = std::find(Args.begin(), Args.end(), "--");
+  if (std::find(Args.begin(), OptionsEnd, "--help") != OptionsEnd) {
+    return Write(Out, Err, HelpText);
+  }
+
+  const auto Parsed = ParseRequest(Command, Args);
+  if (const auto *Failure = std::get_if<TUsageError>(&Parsed)) {
+    return UsageError(Err, Failure->Reason);
+  }
+  const TRequest &Request = std::get<TRequest>(Parsed);
+
+  char32_t Separator = U'.';
+  if (Request.Separator) {
+    const auto Single = SingleCharacter(*Request.Separator);
+    if (!Single) {
+      return UsageError(Err, "--separator takes one character, not " + Quoted(*Request.Separator));
+    }
+    Separator = *Single;
+  } else {
+    Separator = RegionalSeparator();
+  }
+  const TWriter Writer(Separator);
+
+  // The first row of compare fails exactly where any other would.
+  const TCalcOutcome Outcome = CalculateBatch(Request.Values[0], Request.Values[1], Request.Values[2],
+                                              Request.Values[3], Request.ShotIndex, Request.Blessed);
+  if (const auto *Failure = std::get_if<TConversionError>(&Outcome)) {
+    Err << WithFullStop(Failure->Message) << "\n";
+    Err.flush();
+    return ExitBadInput;
+  }
+  if (std::holds_alternative<TRangeError>(Outcome)) {
+    Err << RangeMessage << "\n";
+    Err.flush();
+    return ExitBadInput;
+  }
+  if (Command == TCommand::Calc) {
+    return Write(Out, Err, CalcOutput(Request, std::get<TCalcResult>(Outcome), Writer));
+  }
+  return Write(Out, Err, CompareOutput(Request, CompareRows(Request), Writer));
+}
+
+int RunCommandLine(int argc, char **argv) {
+  const TConsole Console;
+  std::vector<std::string> Args = Utf8Arguments(argc, argv);
+  if (!Args.empty()) {
+    Args.erase(Args.begin());
+  }
+  return RunCommandLine(Args, std::cout, std::cerr, SystemDecimalSeparator);
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "cli/Console.h"
+
+#include <QLocale>
+#include <QString>
+
+#include "calc/format.h"
+
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
+std::vector<std::string> Utf8Arguments(int argc, char **argv) {
+#ifdef _WIN32
+  int Count = 0;
+  if (LPWSTR *Wide = CommandLineToArgvW(GetCommandLineW(), &Count)) {
+    std::vector<std::string> Arguments;
+    for (int I = 0; I < Count; ++I) {
+      const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide[I], -1, nullptr, 0, nullptr, nullptr);
+      std::string Text(static_cast<std::size_t>(Size > 0 ? Size : 1), '\0');
+      WideCharToMultiByte(CP_UTF8, 0, Wide[I], -1, Text.data(), Size, nullptr, nullptr);
+      Text.resize(Text.size() - 1);
+      Arguments.push_back(std::move(Text));
+    }
+    LocalFree(Wide);
+    return Arguments;
+  }
+#endif
+  return {argv, argv + argc};
+}
+
+#ifdef _WIN32
+namespace {
+
+bool Unconnected(DWORD Handle) { return GetFileType(GetStdHandle(Handle)) == FILE_TYPE_UNKNOWN; }
+
+} // namespace
+
+TConsole::TConsole() {
+  const bool NoOutput = Unconnected(STD_OUTPUT_HANDLE);
+  const bool NoError = Unconnected(STD_ERROR_HANDLE);
+  if ((NoOutput || NoError) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    if (NoOutput) {
+      std::freopen("CONOUT$", "w", stdout);
+    }
+    if (NoError) {
+      std::freopen("CONOUT$", "w", stderr);
+    }
+  }
+  OutputCodePage_ = GetConsoleOutputCP();
+  if (OutputCodePage_ != 0) {
+    SetConsoleOutputCP(CP_UTF8);
+  }
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+TConsole::~TConsole() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (OutputCodePage_ != 0) {
+    SetConsoleOutputCP(OutputCodePage_);
+  }
+}
+#else
+TConsole::TConsole() = default;
+TConsole::~TConsole() = default;
+#endif
+
+char32_t SystemDecimalSeparator() {
+  return ResolveDecimalSeparator(QLocale::system().decimalPoint().toStdU32String());
+}
