@@ -123,10 +123,12 @@ for f in "${files[@]}"; do
 done
 
 if [ "$runpath_only" -eq 0 ]; then
-  if [ "$gcc_built" -gt 0 ] && [ "$fortified" -eq 0 ]; then
-    bad "$*" "no executable imports a __*_chk function: nothing shows _FORTIFY_SOURCE"
-  elif [ "$fortified" -eq 0 ]; then
-    echo "$script: FORTIFY not judged: Clang built these, and they make no call it replaces"
+  # An executable whose only fortifiable calls have sizes the compiler cannot
+  # see (memcpy into a heap buffer, say) keeps the plain calls, and one that
+  # calls printf unfortified was failed above; so no __*_chk anywhere is
+  # reported, not failed, as Debian's hardening-check does.
+  if [ "$fortified" -eq 0 ]; then
+    echo "$script: FORTIFY not judged: these executables make no call that it replaces"
   fi
   if [ "$(uname -m)" = x86_64 ]; then
     unmarked=()
@@ -143,4 +145,4 @@ if [ "$failures" -gt 0 ]; then
   exit 1
 fi
 echo "$script: ${#files[@]} executable(s) and ${#objects[@]} object file(s) pass" \
-  "($([ "$runpath_only" -eq 1 ] && echo "RUNPATH only" || echo "RUNPATH, PIE, RELRO, BIND_NOW, stack protector, FORTIFY$([ ${#objects[@]} -gt 0 ] && echo ", CET")"))"
+  "($([ "$runpath_only" -eq 1 ] && echo "RUNPATH only" || echo "RUNPATH, PIE, RELRO, BIND_NOW, stack protector$([ "$fortified" -gt 0 ] && echo ", FORTIFY")$([ ${#objects[@]} -gt 0 ] && echo ", CET")"))"
