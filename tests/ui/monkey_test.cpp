@@ -838,7 +838,11 @@ Action Monkey::generate(Random &random) {
     action.atY = y;
   };
   const auto anywhere = [&](Win window, const QString &name) {
-    clickAt(window, name, random.below(1000), random.below(1000));
+    // One draw after the other: the order of a call's arguments is the
+    // compiler's choice, and a seed must give the same run with every one.
+    const int x = random.below(1000);
+    const int y = random.below(1000);
+    clickAt(window, name, x, y);
   };
 
   static const std::vector<QString> numbers{
@@ -878,8 +882,9 @@ Action Monkey::generate(Random &random) {
         // group 225 high), or any point of the group now and then.
         if (random.percent(85)) {
           const int item = random.below(10);
-          clickAt(Win::Form1, QStringLiteral("RadioGroup1"), 80 + random.below(900),
-                  (17 + 20 * item + 2 + random.below(16)) * 1000 / 225);
+          const int x = 80 + random.below(900);
+          const int y = (17 + 20 * item + 2 + random.below(16)) * 1000 / 225;
+          clickAt(Win::Form1, QStringLiteral("RadioGroup1"), x, y);
         } else {
           anywhere(Win::Form1, QStringLiteral("RadioGroup1"));
         }
