@@ -22,7 +22,10 @@
 // The seed is printed on every run; TABLETKI_SEED replays one and
 // TABLETKI_MONKEY_STEPS sets the number of actions. A failure is shrunk by
 // delta debugging, each try replayed from fresh windows, to the shortest list
-// of actions that still fails the same check, and that list is printed.
+// of actions that still fails the same check, and that list is printed
+// (TABLETKI_SHRINK_SECONDS bounds the time spent, 120 by default). A crash
+// cannot be shrunk in the same process: TABLETKI_MONKEY_TRACE=1 prints every
+// action as it is performed, so the last ones before it can be read.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -326,6 +329,13 @@ private:
     return windows_->Form1.windowHandle();
   }
 
+  // Whether the last key answered the box this frame runs in. Its event loop
+  // has to end before any further input, so an action's remaining keys are
+  // dropped then.
+  bool answered() const {
+    return frames_.size() > 1 && (frames_.back().isNull() || !frames_.back()->isVisible());
+  }
+
   void startProgram();
   void stopProgram();
   void runFrame(QWidget *modal);
@@ -463,7 +473,7 @@ void Monkey::requestClose(QWidget *top) {
 }
 
 void Monkey::typeText(const QString &text) {
-  for (qsizetype i = 0; i < text.size() && !stopping_; ++i) {
+  for (qsizetype i = 0; i < text.size() && !stopping_ && !answered(); ++i) {
     QString unit(text[i]);
     if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
       unit += text[++i];
@@ -527,7 +537,7 @@ void Monkey::perform(const Action &action) {
     Action click = action;
     click.kind = Kind::Click;
     perform(click);
-    if (!stopping_ &&
+    if (!stopping_ && !answered() &&
         QApplication::focusWidget() == controlOf(&windows_->Form1, Win::Form1, action.control)) {
       QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_A, QString(), Qt::ControlModifier);
       typeText(action.text);
@@ -538,6 +548,9 @@ void Monkey::perform(const Action &action) {
   case Kind::Paste:
     if (action.overwrite) {
       QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_A, QString(), Qt::ControlModifier);
+      if (answered()) {
+        return;
+      }
     }
     if (action.kind == Kind::Type) {
       typeText(action.text);
@@ -632,6 +645,10 @@ void Monkey::noteBox(QWidget *box) {
   ++counts_.boxes;
   if (!press_) {
     fail(QStringLiteral("message box"), QStringLiteral("a message box opened without a calculation"));
+    return;
+  }
+  if (press_->boxText) {
+    fail(QStringLiteral("message box"), QStringLiteral("a second message box for one calculation"));
     return;
   }
   const auto [text, plain] = textsOf(box);
