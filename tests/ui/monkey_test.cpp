@@ -20,37 +20,45 @@
 // is left out: offscreen maximizes without regard to the size limits.
 //
 // The seed is printed on every run; TABLETKI_SEED replays one and
-// TABLETKI_MONKEY_STEPS sets the number of actions. A failure is shrunk by
-// delta debugging, each try replayed from fresh windows, to the shortest list
-// of actions that still fails the same check, and that list is printed
-// (TABLETKI_SHRINK_SECONDS bounds the time spent, 120 by default). A crash
-// cannot be shrunk in the same process: TABLETKI_MONKEY_TRACE=1 prints every
-// action as it is performed, so the last ones before it can be read.
+// TABLETKI_MONKEY_STEPS sets the number of actions. Each run happens in a
+// child process of the test, which logs every action before it performs it,
+// so a crash or a hang fails the test like a broken check. A failure is
+// shrunk by delta debugging, each try replayed in a fresh child, to the
+// shortest list of actions that still fails the same way, and that list is
+// printed (TABLETKI_SHRINK_SECONDS bounds the time spent, 120 by default).
+// TABLETKI_MONKEY_TRACE=1 prints every action as it is performed.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -269,7 +277,10 @@ public:
     int presses = 0, results = 0, conversionFailures = 0, rangeFailures = 0, boxes = 0, restarts = 0;
   };
 
-  explicit Monkey(Source next) : next_(std::move(next)) {}
+  // `log` sees every action just before it is performed, so a crash leaves
+  // the actions that led to it behind.
+  explicit Monkey(Source next, std::function<void(const Action &)> log = {})
+      : next_(std::move(next)), log_(std::move(log)) {}
   ~Monkey() override { stopProgram(); }
 
   std::optional<Failure> run() {
@@ -354,6 +365,7 @@ private:
   void fail(const QString &check, const QString &detail);
 
   Source next_;
+  std::function<void(const Action &)> log_;
   std::unique_ptr<ProgramWindows> windows_;
   std::vector<Action> performed_;
   std::vector<QPointer<QWidget>> frames_; // the modal window each running frame answers
@@ -431,6 +443,9 @@ bool Monkey::step() {
     return false;
   }
   performed_.push_back(*action);
+  if (log_) {
+    log_(*action);
+  }
   if (trace_) {
     std::printf("monkey: %zu. %s\n", performed_.size(), qPrintable(describe(*action)));
     std::fflush(stdout);
@@ -1052,21 +1067,229 @@ int stepsFromEnvironment() {
   return ok && steps > 0 ? steps : defaultSteps;
 }
 
-// Replays `actions` on fresh windows; the failure, if any.
-std::optional<Failure> replay(const std::vector<Action> &actions) {
+// The runs happen in child processes of the test (this same executable, told
+// its part by the environment), so a crash or a hang is a failure like any
+// other: the actions that led to it are on file, and can be shrunk.
+constexpr char roleVariable[] = "TABLETKI_MONKEY_ROLE";
+constexpr char fileVariable[] = "TABLETKI_MONKEY_FILE";
+constexpr int exitFailed = 3;
+constexpr int exitTooLittle = 4;
+constexpr int exitHung = 5;
+constexpr int hangSeconds = 15;
+
+// A child that stops making progress (an endless loop, a modal loop nobody
+// can answer) ends itself, so a hang costs seconds and is shrunk like a crash.
+class Watchdog {
+public:
+  Watchdog()
+      : thread_([this] {
+          std::int64_t seen = -1;
+          int still = 0;
+          while (!done_.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::int64_t now = steps_.load();
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            if (still >= hangSeconds * 5) {
+              std::printf("monkey: no progress for %d s during action %lld\n", hangSeconds,
+                          static_cast<long long>(now));
+              std::fflush(stdout);
+              std::_Exit(exitHung);
+            }
+          }
+        }) {}
+  ~Watchdog() {
+    done_.store(true);
+    thread_.join();
+  }
+  Watchdog(const Watchdog &) = delete;
+  Watchdog &operator=(const Watchdog &) = delete;
+
+  void step() { ++steps_; }
+
+private:
+  std::atomic<std::int64_t> steps_{0};
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+QByteArray hex(const QString &text) {
+  return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2).toHex();
+}
+
+QString unhex(const QByteArray &text) {
+  const QByteArray bytes = QByteArray::fromHex(text);
+  return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+}
+
+QByteArray serialized(const Action &action) {
+  return QByteArray::number(static_cast<int>(action.kind)) + '\t' +
+         QByteArray::number(static_cast<int>(action.window)) + '\t' + hex(action.control) + '\t' +
+         QByteArray::number(action.atX) + '\t' + QByteArray::number(action.atY) + '\t' +
+         QByteArray::number(action.key) + '\t' + QByteArray::number(action.modifiers.toInt()) + '\t' +
+         hex(action.text) + '\t' + hex(action.shown) + '\t' + (action.overwrite ? '1' : '0') + '\n';
+}
+
+std::optional<Action> parsed(const QByteArray &line) {
+  const QList<QByteArray> fields = line.trimmed().split('\t');
+  if (fields.size() != 10) {
+    return std::nullopt;
+  }
+  Action action;
+  action.kind = static_cast<Kind>(fields[0].toInt());
+  action.window = static_cast<Win>(fields[1].toInt());
+  action.control = unhex(fields[2]);
+  action.atX = fields[3].toInt();
+  action.atY = fields[4].toInt();
+  action.key = fields[5].toInt();
+  action.modifiers = Qt::KeyboardModifiers::fromInt(fields[6].toUInt());
+  action.text = unhex(fields[7]);
+  action.shown = unhex(fields[8]);
+  action.overwrite = fields[9] == "1";
+  return action;
+}
+
+std::vector<Action> readActions(const QString &path) {
+  std::vector<Action> actions;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    while (!file.atEnd()) {
+      if (const std::optional<Action> action = parsed(file.readLine())) {
+        actions.push_back(*action);
+      }
+    }
+  }
+  return actions;
+}
+
+bool writeActions(const QString &path, const std::vector<Action> &actions) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    return false;
+  }
+  for (const Action &action : actions) {
+    file.write(serialized(action));
+  }
+  return true;
+}
+
+// What a child reports of a failed check, on a line of its own.
+void reportFailure(const Failure &failure) {
+  std::printf("monkey-failure\t%lld\t%s\t%s\n", static_cast<long long>(failure.step),
+              hex(failure.check).constData(), hex(failure.detail).constData());
+  std::fflush(stdout);
+}
+
+// The child that explores: generates the actions from the seed, writing each
+// to the file before it is performed.
+int exploreChild(const QString &path) {
+  const std::uint64_t seed = seedFromEnvironment();
+  const int steps = stepsFromEnvironment();
+  QFile log(path);
+  if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    return 2;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  Random random(seed);
+  int generated = 0;
+  Watchdog watchdog;
+  Monkey monkey(
+      [&random, &generated, &watchdog, steps](Monkey &self) -> std::optional<Action> {
+        watchdog.step();
+        if (generated == steps) {
+          return std::nullopt;
+        }
+        ++generated;
+        return self.generate(random);
+      },
+      [&log](const Action &action) { log.write(serialized(action)); });
+  const std::optional<Failure> failure = monkey.run();
+  const Monkey::Counts &counts = monkey.counts();
+  std::printf("monkey: %zu actions in %.1f s: %d presses of the calculate button (%d results, %d conversion "
+              "failures, %d out of range), %d message boxes, %d restarts after the program was ended\n",
+              monkey.performed().size(), static_cast<double>(clock.elapsed()) / 1000.0, counts.presses,
+              counts.results, counts.conversionFailures, counts.rangeFailures, counts.boxes, counts.restarts);
+  std::fflush(stdout);
+  if (failure) {
+    reportFailure(*failure);
+    return exitFailed;
+  }
+  // A full run that never reached all three outcomes would prove little.
+  const bool enough = counts.results > 0 && counts.conversionFailures > 0 && counts.rangeFailures > 0;
+  return steps < defaultSteps || enough ? 0 : exitTooLittle;
+}
+
+int replayChild(const QString &path) {
+  const std::vector<Action> actions = readActions(path);
   std::size_t next = 0;
-  Monkey monkey([&actions, &next](Monkey &) -> std::optional<Action> {
+  Watchdog watchdog;
+  Monkey monkey([&actions, &next, &watchdog](Monkey &) -> std::optional<Action> {
+    watchdog.step();
     if (next == actions.size()) {
       return std::nullopt;
     }
     return actions[next++];
   });
-  return monkey.run();
+  const std::optional<Failure> failure = monkey.run();
+  if (failure) {
+    reportFailure(*failure);
+    return exitFailed;
+  }
+  return 0;
+}
+
+struct ChildResult {
+  int exitCode = 0;
+  std::optional<Failure> failure; // a broken check, a crash or a hang
+  QByteArray output;
+  QByteArray errors;
+};
+
+ChildResult runChild(const char *role, const QString &path, int timeoutMs, std::size_t actions) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(roleVariable), QString::fromLatin1(role));
+  environment.insert(QString::fromLatin1(fileVariable), path);
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(), QStringList());
+  ChildResult result;
+  const bool finished = child.waitForStarted() && child.waitForFinished(timeoutMs);
+  if (!finished) {
+    child.kill();
+    child.waitForFinished();
+  }
+  result.output = child.readAllStandardOutput();
+  result.errors = child.readAllStandardError();
+  result.exitCode = child.exitCode();
+  const auto lastAction = [path, actions] {
+    // A crash or hang happened during the last action that was logged.
+    return actions > 0 ? static_cast<qsizetype>(actions) : static_cast<qsizetype>(readActions(path).size());
+  };
+  if (!finished || result.exitCode == exitHung) {
+    result.failure = Failure{lastAction(), QStringLiteral("alive: hang"),
+                             QStringLiteral("the program hung (no progress for %1 s)")
+                                 .arg(finished ? hangSeconds : timeoutMs / 1000)};
+  } else if (child.exitStatus() == QProcess::CrashExit ||
+             (result.exitCode != 0 && result.exitCode != exitFailed && result.exitCode != exitTooLittle)) {
+    result.failure = Failure{lastAction(), QStringLiteral("alive: crash"),
+                             QStringLiteral("the program crashed (exit code %1)").arg(result.exitCode)};
+  } else if (result.exitCode == exitFailed) {
+    for (const QByteArray &line : result.output.split('\n')) {
+      const QList<QByteArray> fields = line.split('\t');
+      if (fields.size() == 4 && fields[0] == "monkey-failure") {
+        result.failure = Failure{fields[1].toLongLong(), unhex(fields[2]), unhex(fields[3])};
+      }
+    }
+  }
+  return result;
 }
 
 // Delta debugging (ddmin): the shortest list found, within the time allowed,
 // that still breaks `check`.
-std::vector<Action> shrink(std::vector<Action> actions, const QString &check, int *tries) {
+std::vector<Action> shrink(std::vector<Action> actions, const QString &check,
+                           const std::function<std::optional<Failure>(const std::vector<Action> &)> &replay,
+                           int *tries, bool *complete) {
   QElapsedTimer clock;
   clock.start();
   const qint64 budget = qEnvironmentVariableIntValue("TABLETKI_SHRINK_SECONDS") > 0
@@ -1112,6 +1335,7 @@ std::vector<Action> shrink(std::vector<Action> actions, const QString &check, in
       parts = std::min(size, parts * 2);
     }
   }
+  *complete = clock.elapsed() < budget;
   return actions;
 }
 
@@ -1131,48 +1355,49 @@ void MonkeyTest::randomUse() {
               static_cast<unsigned long long>(seed), steps);
   std::fflush(stdout);
 
+  QTemporaryDir files;
+  QVERIFY(files.isValid());
+  const QString log = files.filePath(QStringLiteral("actions"));
   QElapsedTimer clock;
   clock.start();
-  std::optional<Failure> failure;
-  std::vector<Action> actions;
-  Monkey::Counts counts;
-  {
-    Random random(seed);
-    int generated = 0;
-    Monkey monkey([&random, &generated, steps](Monkey &self) -> std::optional<Action> {
-      if (generated == steps) {
-        return std::nullopt;
-      }
-      ++generated;
-      return self.generate(random);
-    });
-    failure = monkey.run();
-    actions = monkey.performed();
-    counts = monkey.counts();
-  } // the windows go before any replay starts its own
-  std::printf("monkey: %zu actions in %.1f s: %d presses of the calculate button (%d results, %d conversion "
-              "failures, %d out of range), %d message boxes, %d restarts after the program was ended\n",
-              actions.size(), static_cast<double>(clock.elapsed()) / 1000.0, counts.presses, counts.results,
-              counts.conversionFailures, counts.rangeFailures, counts.boxes, counts.restarts);
-  if (!failure) {
-    // A full run that never reached all three outcomes would prove little.
-    QVERIFY(steps < defaultSteps ||
-            (counts.results > 0 && counts.conversionFailures > 0 && counts.rangeFailures > 0));
+  // Generous: a run takes seconds, even under the sanitizers.
+  const ChildResult explored = runChild("explore", log, 120000, 0);
+  const qint64 runTime = clock.elapsed();
+  std::fputs(explored.output.constData(), stdout);
+  std::fflush(stdout);
+  QVERIFY2(explored.exitCode != exitTooLittle, "the run never reached all three outcomes of a calculation");
+  if (!explored.failure) {
+    QCOMPARE(explored.exitCode, 0);
     return;
   }
+  std::fputs(explored.errors.constData(), stderr);
 
-  actions.resize(static_cast<std::size_t>(failure->step));
-  std::printf("monkey: step %lld broke \"%s\": %s\n", static_cast<long long>(failure->step),
-              qPrintable(failure->check), qPrintable(failure->detail));
+  const Failure &failure = *explored.failure;
+  std::vector<Action> actions = readActions(log);
+  actions.resize(std::min(actions.size(), static_cast<std::size_t>(failure.step)));
+  std::printf("monkey: step %lld broke \"%s\": %s\n", static_cast<long long>(failure.step),
+              qPrintable(failure.check), qPrintable(failure.detail));
+  std::fflush(stdout);
+
+  const QString candidate = files.filePath(QStringLiteral("candidate"));
+  const int replayTimeout = static_cast<int>(std::min<qint64>(runTime * 2 + 10000, 120000));
+  const auto replay = [&](const std::vector<Action> &list) -> std::optional<Failure> {
+    if (!writeActions(candidate, list)) {
+      return std::nullopt;
+    }
+    return runChild("replay", candidate, replayTimeout, list.size()).failure;
+  };
   int tries = 0;
-  actions = shrink(std::move(actions), failure->check, &tries);
+  bool complete = false;
+  actions = shrink(std::move(actions), failure.check, replay, &tries, &complete);
   const std::optional<Failure> shrunk = replay(actions);
-  QString report = QStringLiteral("seed 0x%1: %2\nshortest sequence found (%3 actions, %4 replays), which "
-                                  "breaks it with: %5\n")
+  QString report = QStringLiteral("seed 0x%1: %2\nshortest sequence found (%3 actions, %4 replays%5), which "
+                                  "breaks it with: %6\n")
                        .arg(seed, 0, 16)
-                       .arg(failure->check)
+                       .arg(failure.check)
                        .arg(actions.size())
                        .arg(tries)
+                       .arg(complete ? QString() : QStringLiteral(", stopped by TABLETKI_SHRINK_SECONDS"))
                        .arg(shrunk ? shrunk->detail : QStringLiteral("(no longer fails on replay)"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
     report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(describe(actions[i]));
@@ -1184,6 +1409,18 @@ int main(int argc, char *argv[]) {
   prepareApplication();
   QApplication app(argc, argv);
   setUpApplication();
+  const QByteArray role = qgetenv(roleVariable);
+  if (role == "explore") {
+    return exploreChild(qEnvironmentVariable(fileVariable));
+  }
+  if (role == "replay") {
+    return replayChild(qEnvironmentVariable(fileVariable));
+  }
+  // The test bounds its own time (a run, then the shrinking), beyond Qt
+  // Test's five minutes when a failure takes long to shrink.
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+    qputenv("QTEST_FUNCTION_TIMEOUT", "600000");
+  }
   MonkeyTest test;
   return QTest::qExec(&test, argc, argv);
 }
