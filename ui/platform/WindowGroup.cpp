@@ -5,7 +5,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef TABLETKI_HAVE_XCB
+#if defined(TABLETKI_HAVE_XCB) && QT_CONFIG(xcb)
+#define TABLETKI_USE_XCB 1
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -20,7 +21,7 @@ namespace {
 // property has to be set again before every map, as the window manager drops
 // it when a window is withdrawn.
 void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
-#ifdef TABLETKI_HAVE_XCB
+#ifdef TABLETKI_USE_XCB
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     return;
   }
