@@ -26,4 +26,6 @@ cmake -S "$root" -B "$root/build/clang-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Deb
 cmake --build "$root/build/clang-sanitize" -j "$jobs"
 ctest --test-dir "$root/build/clang-sanitize" --output-on-failure -j "$jobs"
 
+echo "== Windows build, tests under wine64"; "$root/scripts/windows.sh" --test
+
 echo "== all tests passed"

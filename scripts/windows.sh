@@ -207,6 +207,7 @@ ensure_gtest() {
   log "GoogleTest $version for Windows"
   build=$cache/gtest-win64/build-$version-$key
   rm -rf "$build" "$gtest_prefix"
+  mkdir -p "$build"
   cmake -S /usr/src/googletest -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=ON \
     -Dgtest_disable_pthreads=OFF >"$build.log" 2>&1 || { tail -n 30 "$build.log" >&2; exit 1; }
@@ -219,6 +220,8 @@ ensure_gtest() {
 # --- the program -------------------------------------------------------------
 
 mingw_runtime_dirs=(/usr/lib/gcc/$mingw/12-posix /usr/$mingw/lib)
+# The window face, from fonts-wine; the program looks for it beside itself.
+window_face=/usr/share/wine/fonts/ms_sans_serif.ttf
 
 build_program() {
   local testing=OFF roots=$qt_prefix
@@ -268,6 +271,8 @@ make_zip() {
   # qt_standard_project_setup() puts every Windows executable at the top of the build.
   cp "$out/build/morvane-tabletki.exe" "$stage/"
   cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+  mkdir -p "$stage/fonts"
+  cp "$window_face" "$stage/fonts/"
   dll_closure "$stage/morvane-tabletki.exe" "$stage/platforms/qwindows.dll" | sort -u |
     while read -r f; do cp "$f" "$stage/"; done
   $mingw-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
@@ -277,6 +282,8 @@ make_zip() {
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime-libstdc++-libgcc.txt"
   cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64-runtime-winpthreads.txt"
   cp /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.txt"
+  cp /usr/share/doc/fonts-wine/copyright "$stage/licenses/wine-fonts.txt"
+  cp /usr/share/common-licenses/LGPL-2.1 "$stage/licenses/LGPL-2.1.txt"
   cat >"$stage/licenses/README.txt" <<'TEXT'
 morvane-tabletki.exe: MIT License, see ../LICENSE.txt.
 Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll: Qt 6, built
@@ -288,6 +295,8 @@ libstdc++-6.dll, libgcc_s_seh-1.dll: GCC's runtime, GPL version 3 with the GCC
   Runtime Library Exception (gcc-runtime-libstdc++-libgcc.txt, GPL-3.txt).
 libwinpthread-1.dll: mingw-w64's winpthreads, MIT/BSD-style licence
   (mingw-w64-runtime-winpthreads.txt).
+fonts/ms_sans_serif.ttf: the free "MS Sans Serif" of the Wine project, GNU
+  LGPL version 2.1 or later (wine-fonts.txt, LGPL-2.1.txt).
 TEXT
 
   zip_file=$out/$folder.zip
@@ -312,6 +321,9 @@ setup_wine() {
     mkdir -p "$WINEPREFIX"
     DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
     DISPLAY= "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    # wineboot leaves C:\windows\Fonts empty without the 32-bit half of wine;
+    # its fonts are what a Windows system has ("MS Sans Serif" among them).
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     "$(dirname "$wine")/wineserver" -w || true
     touch "$WINEPREFIX/.tabletki-ready"
   fi
@@ -347,7 +359,7 @@ failures=0
 # $3; wine passes no QT_* variables, so the platform is an option.
 run_window_test() {
   local exe=$1 platform=$2 locale=$3 result
-  result=$out/test-results/$(basename "$exe" .exe).$platform.$locale.txt
+  result=$out/test-results/$(basename "$exe" .exe).${platform%%:*}.$locale.txt
   if LC_ALL=$locale LANG=$locale "$wine" "$exe" -platform "$platform" -o "$(winepath_of "$result"),txt" \
     >/dev/null 2>&1; then
     echo "PASS   $(basename "$exe") ($platform, $locale)"
@@ -365,6 +377,7 @@ run_tests() {
   local bin=$out/build exe
   mkdir -p "$out/test-results"
   rm -f "$out/test-results"/*
+  rm -rf "$bin/fonts"
 
   log "core tests under wine64"
   if DISPLAY= "$wine" "$bin/calc_tests.exe" --gtest_brief=1 \
@@ -385,9 +398,17 @@ run_tests() {
   done
 
   log "window tests under wine64, windows platform on Xvfb"
+  # wine's desktop process keeps the display it started with: a new session.
+  "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  "$(dirname "$wine")/wineserver" -w || true
+  # The face beside the tests, as in the zip. Only here: offscreen under wine
+  # has no system fonts at all, so the sizes that fall back to the system's
+  # sans-serif would come from the face itself there.
+  mkdir -p "$bin/fonts"
+  cp "$window_face" "$bin/fonts/"
   start_xvfb
   for exe in "${ui_tests[@]}"; do
-    run_window_test "$exe" windows C
+    run_window_test "$exe" windows:fontengine=freetype C
   done
   stop_xvfb
 
