@@ -14,6 +14,7 @@ void prepareApplication() {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  prepareFormFontEngine();
 }
 
 bool displayAvailable() {
