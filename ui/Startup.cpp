@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ui/platform/FormFont.h"
+#include "ui/platform/LaunchState.h"
 
 void prepareApplication() {
   // Every window is laid out in screen pixels, and the two small windows scale
@@ -52,6 +53,6 @@ void setUpApplication() {
 int runProgram(QApplication &app) {
   setUpApplication();
   ProgramWindows windows(screenPixelsPerInch());
-  windows.Form1.show();
+  showAtLaunch(&windows.Form1, launchShowState());
   return app.exec();
 }

@@ -14,6 +14,10 @@
 #include <cstring>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Asks the window manager to leave the window out of the taskbar and the
@@ -46,7 +50,62 @@ void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
                       XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
   xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+  // An owned window has no taskbar button. The owner is a hidden window of the
+  // program's own, not the main window, so the main window can still cover
+  // it. Qt passes the owner on when it shows the window; the owner lives as
+  // long as the program.
+  if (QGuiApplication::platformName() != QLatin1String("windows") || window->windowHandle() == nullptr) {
+    return;
+  }
+  static QWindow *const owner = [] {
+    auto *hidden = new QWindow;
+    hidden->setObjectName(QStringLiteral("applicationWindow"));
+    hidden->create();
+    return hidden;
+  }();
+  window->windowHandle()->setTransientParent(owner);
 #endif
+}
+
+// The taskbar entry and Alt+Tab show the window's big icon: on Windows that is
+// the program's MAINICON; the title bar keeps the window's own small icon.
+void useProgramIconForTaskbar([[maybe_unused]] QWidget *mainWindow) {
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    return;
+  }
+  HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
+  if (icon != nullptr) {
+    SendMessageW(reinterpret_cast<HWND>(mainWindow->winId()), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(icon));
+  }
+#endif
+}
+
+// Minimizing the main window takes the secondary windows with it, and
+// restoring it brings them back. On Windows they are hidden as well while
+// minimized: they have no taskbar entry, and Windows would park them as small
+// title bars on the desktop, while the program is meant to live only in the
+// main window's taskbar entry.
+void minimizeWithMainWindow(QWidget *window) {
+  window->showMinimized();
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_HIDE);
+  }
+#endif
+}
+
+void restoreWithMainWindow(QWidget *window) {
+#ifdef Q_OS_WIN
+  // Qt leaves a window it finds invisible as it is, so it is shown here.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_SHOWNOACTIVATE);
+  }
+#endif
+  window->showNormal();
 }
 
 } // namespace
@@ -74,6 +133,8 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
+    } else if (event->type() == QEvent::Show) {
+      useProgramIconForTaskbar(main_);
     }
     return false;
   }
@@ -110,7 +171,7 @@ void WindowGroup::mainWindowStateChanged() {
     minimizedWithMain_.clear();
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
       if (window && window->isVisible() && !window->isMinimized()) {
-        window->showMinimized();
+        minimizeWithMainWindow(window);
         minimizedWithMain_.append(window);
       }
     }
@@ -118,7 +179,7 @@ void WindowGroup::mainWindowStateChanged() {
   }
   for (const QPointer<QWidget> &window : std::as_const(minimizedWithMain_)) {
     if (window && window->isVisible()) {
-      window->showNormal();
+      restoreWithMainWindow(window);
     }
   }
   minimizedWithMain_.clear();
