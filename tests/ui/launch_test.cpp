@@ -102,7 +102,12 @@ void LaunchTest::startsMinimizedWithoutActivation() {
   showAtLaunch(&windows->Form1, LaunchShowState::Minimized);
   QTest::qWait(50);
   QVERIFY(QApplication::activeWindow() != &windows->Form1);
-  QVERIFY(!windows->Form1.testAttribute(Qt::WA_ShowWithoutActivating)); // later shows activate again
+  QVERIFY(windows->Form1.isMinimized());
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    QVERIFY(IsIconic(reinterpret_cast<HWND>(windows->Form1.winId())));
+  }
+#endif
 }
 
 void LaunchTest::secondaryWindowsHaveAHiddenOwner() {

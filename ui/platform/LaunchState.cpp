@@ -52,12 +52,10 @@ void showAtLaunch(QWidget *mainWindow, LaunchShowState state) {
   case LaunchShowState::Maximized:
     mainWindow->showMaximized();
     break;
-  case LaunchShowState::Minimized: {
-    const bool withoutActivating = mainWindow->testAttribute(Qt::WA_ShowWithoutActivating);
-    mainWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+  case LaunchShowState::Minimized:
+    // Qt shows a window that starts minimized without activating it; asked
+    // for no activation as well, Qt on Windows would show it normal instead.
     mainWindow->showMinimized();
-    mainWindow->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
     break;
-  }
   }
 }
