@@ -69,6 +69,8 @@ apt_opts=(
   -o Dir::State::Lists="$apt_dir/lists"
   -o Dir::Cache="$apt_dir/cache"
 )
+# apt's download user cannot enter a private folder under root's home.
+[ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
 
 # Turns the system's binary sources into source entries for the same archives,
 # so no archive's address is ever written into this repository.
