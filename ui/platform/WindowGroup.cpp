@@ -20,10 +20,10 @@
 
 namespace {
 
-// Asks the window manager to leave the window out of the taskbar and the
-// window switcher's list of programs. X11 only; elsewhere a no-op, and the
-// property has to be set again before every map, as the window manager drops
-// it when a window is withdrawn.
+// Leaves the window out of the taskbar and the window switcher's list of
+// programs. On X11 a property asks the window manager, and it has to be set
+// again before every map, as the window manager drops it when a window is
+// withdrawn; on Windows the window gets an owner; elsewhere a no-op.
 void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
 #ifdef TABLETKI_USE_XCB
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
