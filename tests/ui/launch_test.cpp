@@ -2,7 +2,8 @@
 // The launch request to start maximized or minimized, and, on the windows
 // platform, what only Windows has: the secondary windows owned by a hidden
 // window (so they have no taskbar entry and the main window can cover them),
-// and minimizing the main window hiding them until it is restored.
+// minimizing the main window hiding them until it is restored, and MAINICON
+// on the taskbar entry.
 
 #include <QWindow>
 
@@ -33,6 +34,7 @@ private slots:
   void startsMinimizedWithoutActivation();
   void secondaryWindowsHaveAHiddenOwner();
   void minimizingTheMainWindowHidesTheOthers();
+  void taskbarShowsTheProgramIcon();
 };
 
 void LaunchTest::showCommands_data() {
@@ -149,6 +151,28 @@ void LaunchTest::minimizingTheMainWindowHidesTheOthers() {
   windows->Form1.showNormal();
   QTRY_VERIFY(IsWindowVisible(handle));
   QVERIFY(!windows->Er.isMinimized());
+#else
+  QSKIP("Windows only");
+#endif
+}
+
+// The big icon, which the taskbar entry and Alt+Tab show, is MAINICON (this
+// test carries the program's resources); the window's own icon stays.
+void LaunchTest::taskbarShowsTheProgramIcon() {
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    QSKIP("native windows only on the windows platform");
+  }
+  const HANDLE mainIcon =
+      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                 GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
+  QVERIFY(mainIcon != nullptr);
+  windows->Form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
+  const auto handle = reinterpret_cast<HWND>(windows->Form1.winId());
+  QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
+  QVERIFY(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0) != 0);
+  QCOMPARE(windows->Form1.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
 #else
   QSKIP("Windows only");
 #endif

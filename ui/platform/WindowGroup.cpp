@@ -68,6 +68,23 @@ void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
 #endif
 }
 
+// The taskbar entry and Alt+Tab show the window's big icon, the title bar its
+// small one. On Windows the big one becomes the program's MAINICON, while the
+// title bar keeps the window's own; elsewhere nothing changes.
+void useProgramIconForTaskbar([[maybe_unused]] QWidget *mainWindow) {
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    return;
+  }
+  HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
+  if (icon != nullptr) {
+    SendMessageW(reinterpret_cast<HWND>(mainWindow->winId()), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(icon));
+  }
+#endif
+}
+
 // Minimizing the main window takes the secondary windows with it, and
 // restoring it brings them back. On Windows they are hidden as well while
 // minimized: they have no taskbar entry, and Windows would park them as small
@@ -117,6 +134,8 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
+    } else if (event->type() == QEvent::Show) {
+      useProgramIconForTaskbar(main_);
     }
     return false;
   }

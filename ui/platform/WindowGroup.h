@@ -18,7 +18,8 @@ void showWindow(QWidget *window);
 //  - minimizing the main window minimizes every visible secondary window with
 //    it, and restoring the main window brings them back; on Windows, where
 //    the main window's taskbar entry is the program's only one, they are
-//    hidden meanwhile instead.
+//    hidden meanwhile instead;
+//  - on Windows, the taskbar entry shows the program's MAINICON.
 class WindowGroup : public QObject {
   Q_OBJECT
 
