@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a step needs, or prints the one command that
-# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz]
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
@@ -9,6 +9,7 @@
 #   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
 #              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
 #   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
+#   --windows  mingw-w64, wine and what fetches Qt's source for the Windows build
 set -euo pipefail
 
 packages=(cmake ninja-build g++)
@@ -20,6 +21,7 @@ for arg in "$@"; do
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -2,18 +2,22 @@
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
 # input-error.png and about.png.
-# Usage: scripts/screenshots.sh [-B BUILD_DIR] [OUT_DIR]
+# Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows] [OUT_DIR]
 #   BUILD_DIR  where the program was built (default build/rel)
+#   --windows  the Windows build from scripts/windows.sh instead, under wine64:
+#              the main window only, as windows-main.png
 #   OUT_DIR    where the pictures go (default docs/screenshots)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/rel"
 out="$root/docs/screenshots"
+windows=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
-    -h | --help) sed -n '2,7s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --windows) windows=1; shift ;;
+    -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
   esac
@@ -21,9 +25,28 @@ done
 
 fail() { echo "screenshots.sh: $*" >&2; exit 1; }
 
+# The unpacked zip of scripts/windows.sh, run by wine64 in the wine prefix of
+# that script (or a new one of its own); wine passes no QT_* variables, and the
+# program finds its platform plugin beside itself.
+windows_program() {
+  exe=$(find "$root/build/windows/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
+  [ -n "$exe" ] || fail "the Windows build is missing; make it with scripts/windows.sh"
+  launcher=(/usr/lib/wine/wine64)
+  [ -x "${launcher[0]}" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
+  prefix=windows-
+  export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/morvane-tabletki/wine64-prefix}
+  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+}
+
 exe="$build/ui/morvane-tabletki"
-[ -x "$exe" ] || fail "$exe is not built; build it with
+launcher=()
+prefix=
+if [ "$windows" -eq 1 ]; then
+  windows_program
+else
+  [ -x "$exe" ] || fail "$exe is not built; build it with
   cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build"
+fi
 for tool in Xvfb xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing; install it with scripts/deps.sh --xvfb"
 done
@@ -64,7 +87,7 @@ case $wm in
   *) fail "no window manager" ;;
 esac
 
-"$exe" >"$tmp/program.log" 2>&1 &
+"${launcher[@]}" "$exe" >"$tmp/program.log" 2>&1 &
 program=$!
 pids+=("$program")
 
@@ -117,8 +140,8 @@ capture() {
 # Writes the capture $1 as $2 in the output directory, without time stamps, so
 # an unchanged window gives an unchanged file.
 save() {
-  convert "$1" -strip -define png:exclude-chunks=date,time "$out/$2"
-  echo "$out/$2"
+  convert "$1" -strip -define png:exclude-chunks=date,time "$out/$prefix$2"
+  echo "$out/$prefix$2"
 }
 
 # Waits until two captures of window $1 a moment apart agree, so no shot
@@ -168,6 +191,10 @@ button3=(457 225)
 
 main=$(window "$main_title")
 shoot_with_cursor "$main" main.png "${edit1[@]}"
+# Under wine the main window is the picture wanted; wine's windows in our
+# prefix are not managed (Managed=N), so the window manager cannot activate
+# them for the clicks below.
+[ "$windows" -eq 1 ] && exit 0
 
 # Every edit empty: the first one fails to convert.
 focus "$main"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a GCC build with warnings as errors,
-# a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer, a check
-# that the sources are formatted, a check of the built binaries' hardening, and
-# the install tree and .deb with their validators. Needs no display: the window
-# tests run on Qt's offscreen platform. Reads nothing from the terminal, and
-# works in a tree without .git.
+# Builds everything and runs every test: the format check; a GCC build with
+# warnings as errors and a Clang build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each with all tests; the hardening and RUNPATH of
+# the built binaries; the core cross-built for ARM64 and tested under qemu; the
+# fuzzers for 30 s each; the install tree and the .deb with their validators;
+# and the Windows build with its tests under wine64 (the first run builds Qt
+# for Windows once, which takes a while; later runs use the cache). Needs no
+# display: the window tests run on Qt's offscreen platform, and the legs that
+# need X start a private Xvfb. Reads nothing from the terminal, and works in a
+# tree without .git.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 jobs=8
@@ -51,7 +55,7 @@ check_binaries() {
   "$root/scripts/check-binaries.sh" --runpath-only "$root/build/clang-sanitize"
 }
 
-leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz
+leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz --windows
 check_ownership
 leg "format" format_check
 leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -64,4 +68,5 @@ leg "built binaries: hardening and RUNPATH" check_binaries
 leg "ARM64: the core under qemu" "$root/scripts/test-arm64.sh"
 leg "fuzzing, 30 s a target" "$root/scripts/fuzz.sh" 30
 leg "install tree and .deb" "$root/scripts/package.sh"
+leg "Windows build, tests under wine64" "$root/scripts/windows.sh" --test
 phase "all tests passed"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/platform/FormFont.h"
+#include "ui/platform/LaunchState.h"
 
 void prepareApplication() {
   // Every window is laid out in screen pixels, and the two small windows scale
@@ -15,6 +16,7 @@ void prepareApplication() {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  prepareFormFontEngine();
 }
 
 bool displayAvailable() {
@@ -53,6 +55,6 @@ void setUpApplication() {
 int runProgram(QApplication &app) {
   setUpApplication();
   ProgramWindows windows(screenPixelsPerInch());
-  windows.Form1.show();
+  showAtLaunch(&windows.Form1, launchShowState());
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/platform/FormFont.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 
@@ -12,8 +13,14 @@ const QString faceName = QStringLiteral("MS Sans Serif");
 
 // Where the free face may lie on disk, most likely first; set at configure time
 // (TABLETKI_FORM_FONT_FILES). The trailing null keeps the array valid when the
-// list is empty, as on Windows, where the face comes with the system.
+// list is empty. A relative place is beside the program, and such a file, which
+// comes with the program, is preferred to the system's face: the Windows build
+// carries the free TrueType face, as Qt draws Windows' own bitmap "MS Sans
+// Serif" only at its 10-point size, and most Windows systems have it without
+// Cyrillic.
 constexpr const char *faceFiles[] = {TABLETKI_FORM_FONT_FILES nullptr};
+
+bool shippedWithProgram(const char *file) { return QDir::isRelativePath(QString::fromUtf8(file)); }
 
 // The system's own font database first: Windows has the face, and so has a
 // Linux system where it is set up for fontconfig. A substitute the database
@@ -27,10 +34,14 @@ bool systemHasFace() {
   return QFontInfo(probe).family().compare(faceName, Qt::CaseInsensitive) == 0;
 }
 
-bool loadFaceFile() {
+bool loadFaceFile(bool shipped) {
   for (const char *file : faceFiles) {
-    if (file != nullptr && QFontDatabase::addApplicationFont(QString::fromUtf8(file)) >= 0 &&
-        QFontDatabase::hasFamily(faceName)) {
+    if (file == nullptr || shippedWithProgram(file) != shipped) {
+      continue;
+    }
+    const QString path = shipped ? QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(file)
+                                 : QString::fromUtf8(file);
+    if (QFontDatabase::addApplicationFont(path) >= 0 && QFontDatabase::hasFamily(faceName)) {
       return true;
     }
   }
@@ -39,7 +50,7 @@ bool loadFaceFile() {
 
 bool faceAvailable() {
   static const bool available = [] {
-    if (systemHasFace() || loadFaceFile()) {
+    if (loadFaceFile(true) || systemHasFace() || loadFaceFile(false)) {
       return true;
     }
     std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes with the package "
@@ -68,3 +79,11 @@ QFont formFont(int pixelHeight) {
 }
 
 void installFormFont() { QApplication::setFont(formFont()); }
+
+void prepareFormFontEngine() {
+#ifdef Q_OS_WIN
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+  }
+#endif
+}

@@ -14,5 +14,10 @@ inline constexpr int designFontPixelHeight = 11;
 // height instead.
 QFont formFont(int pixelHeight = designFontPixelHeight);
 
+// Before the QApplication exists: on Windows, Qt's FreeType font engine, the
+// one that loads the face's TrueType file; its default engine does not. Elsewhere
+// nothing. A platform given on the command line still wins.
+void prepareFormFontEngine();
+
 // Makes formFont() the application's font, so every window and control uses it.
 void installFormFont();

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-#ifdef TABLETKI_HAVE_XCB
+#if defined(TABLETKI_HAVE_XCB) && QT_CONFIG(xcb)
+#define TABLETKI_USE_XCB 1
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -15,14 +16,18 @@
 #include <cstring>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
-// Asks the window manager to leave the window out of the taskbar and the
-// window switcher's list of programs. X11 only; elsewhere a no-op, and the
-// property has to be set again before every map, as the window manager drops
-// it when a window is withdrawn.
+// Leaves the window out of the taskbar and the window switcher's list of
+// programs. On X11 a property asks the window manager, and it has to be set
+// again before every map, as the window manager drops it when a window is
+// withdrawn; on Windows the window gets an owner; elsewhere a no-op.
 void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
-#ifdef TABLETKI_HAVE_XCB
+#ifdef TABLETKI_USE_XCB
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     return;
   }
@@ -47,7 +52,63 @@ void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
                       XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
   xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+  // An owned window has no taskbar button. The owner is a hidden window of the
+  // program's own, not the main window, so the main window can still cover
+  // it. Qt passes the owner on when it shows the window; the owner lives as
+  // long as the program.
+  if (QGuiApplication::platformName() != QLatin1String("windows") || window->windowHandle() == nullptr) {
+    return;
+  }
+  static QWindow *const owner = [] {
+    auto *hidden = new QWindow;
+    hidden->setObjectName(QStringLiteral("applicationWindow"));
+    hidden->create();
+    return hidden;
+  }();
+  window->windowHandle()->setTransientParent(owner);
 #endif
+}
+
+// The taskbar entry and Alt+Tab show the window's big icon, the title bar its
+// small one. On Windows the big one becomes the program's MAINICON, while the
+// title bar keeps the window's own; elsewhere nothing changes.
+void useProgramIconForTaskbar([[maybe_unused]] QWidget *mainWindow) {
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    return;
+  }
+  HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
+  if (icon != nullptr) {
+    SendMessageW(reinterpret_cast<HWND>(mainWindow->winId()), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(icon));
+  }
+#endif
+}
+
+// Minimizing the main window takes the secondary windows with it, and
+// restoring it brings them back. On Windows they are hidden as well while
+// minimized: they have no taskbar entry, and Windows would park them as small
+// title bars on the desktop, while the program is meant to live only in the
+// main window's taskbar entry.
+void minimizeWithMainWindow(QWidget *window) {
+  window->showMinimized();
+#ifdef Q_OS_WIN
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_HIDE);
+  }
+#endif
+}
+
+void restoreWithMainWindow(QWidget *window) {
+#ifdef Q_OS_WIN
+  // Qt leaves a window it finds invisible as it is, so it is shown here.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_SHOWNOACTIVATE);
+  }
+#endif
+  window->showNormal();
 }
 
 } // namespace
@@ -77,6 +138,8 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
+    } else if (event->type() == QEvent::Show) {
+      useProgramIconForTaskbar(main_);
     }
     return false;
   }
@@ -113,7 +176,7 @@ void WindowGroup::mainWindowStateChanged() {
     minimizedWithMain_.clear();
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
       if (window && window->isVisible() && !window->isMinimized()) {
-        window->showMinimized();
+        minimizeWithMainWindow(window);
         minimizedWithMain_.append(window);
       }
     }
@@ -121,7 +184,7 @@ void WindowGroup::mainWindowStateChanged() {
   }
   for (const QPointer<QWidget> &window : std::as_const(minimizedWithMain_)) {
     if (window && window->isVisible()) {
-      window->showNormal();
+      restoreWithMainWindow(window);
     }
   }
   minimizedWithMain_.clear();

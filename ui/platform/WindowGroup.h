@@ -17,7 +17,10 @@ void showWindow(QWidget *window);
 //  - a secondary window hidden while active hands the activation back to the
 //    main window, which puts the focus back where it was;
 //  - minimizing the main window minimizes every visible secondary window with
-//    it, and restoring the main window brings them back.
+//    it, and restoring the main window brings them back; on Windows, where
+//    the main window's taskbar entry is the program's only one, they are
+//    hidden meanwhile instead;
+//  - on Windows, the taskbar entry shows the program's MAINICON.
 class WindowGroup : public QObject {
   Q_OBJECT
 
