@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/format.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates the icons in this directory. The generated files are committed,
 # so the build never needs this script, ImageMagick or Python.
 #

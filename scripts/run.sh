@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program (Release) and starts it. On Debian 12 as root it installs
 # what running needs with apt-get; otherwise it prints the command to run first.
 # Root in a tree that belongs to someone else only installs the packages.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
 # input-error.png and about.png.

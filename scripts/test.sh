@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test: the format check; a GCC build with
 # warnings as errors and a Clang build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each with all tests; the hardening and RUNPATH of

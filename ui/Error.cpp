@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Error.h"
 
 #include "ui/platform/SmallWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FirstPaintProbe.h"
 
 #include <QApplication>

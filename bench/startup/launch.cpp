@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a first-paint probe and prints how long it took from exec to the first
 // paint of its main window, and its resident memory then:
 //   <ms> <VmRSS KiB> <VmHWM KiB>

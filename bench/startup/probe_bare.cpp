@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor to compare the program with: an empty Qt window of the main
 // window's client size and place, started the same way.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up, as ui/prog.cpp does it, with the first-paint
 // probe installed before the windows are made.
 #include <QApplication>

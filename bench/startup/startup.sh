@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times the program's start-up against a bare Qt window of the same size, each
 # from exec to the first paint of its main window, under a private Xvfb, and
 # prints the medians (with min and max) of the time and resident memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/strtoint.h"
 
 #include <cstdint>

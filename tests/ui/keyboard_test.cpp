@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard rules of the three windows, typed into the real windows the
 // program shows: the tab order, what Enter, Space and Escape do, and where the
 // arrow keys go.

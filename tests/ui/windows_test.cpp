@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing, hiding, closing, moving, sizing and minimizing the three windows,
 // with the secondary windows opened the way the user opens them.
 //
