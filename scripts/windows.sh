@@ -381,20 +381,27 @@ run_tests() {
   rm -f "$out/test-results"/*
   rm -rf "$bin/fonts"
 
-  log "core tests under wine64"
-  if DISPLAY= "$wine" "$bin/calc_tests.exe" --gtest_brief=1 \
-    --gtest_output="xml:$(winepath_of "$out/test-results/calc_tests.xml")" >"$out/test-results/calc_tests.txt" 2>&1; then
-    echo "PASS   calc_tests.exe ($(grep -o 'tests="[0-9]*"' "$out/test-results/calc_tests.xml" | head -n1))"
-  else
-    echo "FAIL   calc_tests.exe"
-    tail -n 30 "$out/test-results/calc_tests.txt"
-    failures=$((failures + 1))
-  fi
+  log "core and command-line tests under wine64"
+  for exe in calc_tests cli_tests; do
+    if DISPLAY= "$wine" "$bin/$exe.exe" --gtest_brief=1 \
+      --gtest_output="xml:$(winepath_of "$out/test-results/$exe.xml")" >"$out/test-results/$exe.txt" 2>&1; then
+      echo "PASS   $exe.exe ($(grep -o 'tests="[0-9]*"' "$out/test-results/$exe.xml" | head -n1))"
+    else
+      echo "FAIL   $exe.exe"
+      tail -n 30 "$out/test-results/$exe.txt"
+      failures=$((failures + 1))
+    fi
+  done
 
   log "window tests under wine64, offscreen"
   local ui_tests=()
   mapfile -t ui_tests < <(find "$bin" -maxdepth 1 -name '*_test.exe' | sort)
+  # Qt's offscreen platform on Windows has no fonts at all, so the tests that
+  # measure texts in the window face run on the windows platform only.
   for exe in "${ui_tests[@]}"; do
+    case ${exe##*/} in
+      description_test.exe | form_font_test.exe) continue ;;
+    esac
     DISPLAY= run_window_test "$exe" offscreen C
     DISPLAY= run_window_test "$exe" offscreen ru_RU.UTF-8
   done

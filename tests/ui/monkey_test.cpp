@@ -1252,7 +1252,9 @@ ChildResult runChild(const char *role, const QString &path, int timeoutMs, std::
   environment.insert(QString::fromLatin1(roleVariable), QString::fromLatin1(role));
   environment.insert(QString::fromLatin1(fileVariable), path);
   child.setProcessEnvironment(environment);
-  child.start(QCoreApplication::applicationFilePath(), QStringList());
+  // The platform by option too: wine hands a Windows child no QT_* variable.
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("-platform"), QGuiApplication::platformName()});
   ChildResult result;
   const bool finished = child.waitForStarted() && child.waitForFinished(timeoutMs);
   if (!finished) {
