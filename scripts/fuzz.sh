@@ -6,19 +6,20 @@
 # scripts/fuzz.sh [SECONDS]. A failing input is left in build/fuzz/findings/.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/common.sh"
 seconds=${1:-30}
 "$root/scripts/deps.sh" --fuzz
+check_ownership
 build="$root/build/fuzz"
 targets=(strtoint_fuzz format_fuzz batch_fuzz)
 
-echo "== fuzz: build"
+phase "fuzz: build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTABLETKI_SANITIZE=ON -DTABLETKI_WERROR=ON \
   -DTABLETKI_BUILD_FUZZ=ON -DTABLETKI_HARDEN=OFF -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-echo "== fuzz: ${seconds} s per target"
+phase "fuzz: ${seconds} s per target"
 mkdir -p "$build/findings" "$build/logs"
 pids=()
 for target in "${targets[@]}"; do

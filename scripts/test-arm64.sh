@@ -5,13 +5,14 @@
 # windows and no benchmarks: Qt and Google Benchmark are not cross-built.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/common.sh"
 "$root/scripts/deps.sh" --arm64
+check_ownership
 jobs=$(nproc)
 build="$root/build/arm64"
 toolchain="$root/cmake/aarch64-linux-gnu.cmake"
 
-echo "== ARM64: GoogleTest from source"
+phase "ARM64: GoogleTest from source"
 # Debian's libgtest-dev holds host libraries only, so build its source with
 # the cross compiler and stage it where the toolchain file looks.
 cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -19,7 +20,7 @@ cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja -DCMAKE_TOOLCHAIN_F
 cmake --build "$build/googletest" -j "$jobs"
 DESTDIR="$build/stage" cmake --install "$build/googletest" >/dev/null
 
-echo "== ARM64: core and tests"
+phase "ARM64: core and tests"
 cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_FIND_ROOT_PATH="$build/stage" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLETKI_WERROR=ON \
   -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF
@@ -27,7 +28,6 @@ cmake --build "$build/core" -j "$jobs"
 
 # Make sure the tests really are ARM64 programs, not host ones run natively.
 readelf -h "$build/core/tests/calc/calc_tests" | grep -q 'Machine:.*AArch64' || {
-  echo "test-arm64.sh: calc_tests is not an AArch64 program" >&2
-  exit 1
+  fail "calc_tests is not an AArch64 program"
 }
 ctest --test-dir "$build/core" --output-on-failure -j "$jobs"

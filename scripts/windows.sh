@@ -16,7 +16,7 @@
 # TABLETKI_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/common.sh"
 mingw=x86_64-w64-mingw32
 toolchain=$root/cmake/$mingw.cmake
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane-tabletki
@@ -36,8 +36,9 @@ done
 deps=(--ui --windows)
 [ "$run_tests" -eq 1 ] && deps+=(--xvfb)
 "$root/scripts/deps.sh" "${deps[@]}"
+check_ownership
 
-log() { printf '== %s\n' "$*"; }
+log() { phase "$@"; }
 
 # --- Qt for Windows ----------------------------------------------------------
 
