@@ -25,7 +25,8 @@
 //   999999999999999 -> "999999999999999"   123456789012345678 -> "1.23456789012346E17"
 //
 // Infinities and NaN, which no calculation produces, give "INF", "-INF", "NAN".
-// The same as LayoutResultNumber(RoundResultDigits(Value), Separator).
+// For a finite Value, the same as LayoutResultNumber(RoundResultDigits(Value),
+// Separator).
 std::string FormatResultNumber(double Value, char32_t Separator = U'.');
 
 // The two steps of FormatResultNumber.

@@ -6,6 +6,9 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 script=${0##*/}
+# Sourced without arguments, so these are the script's own: repeated in the
+# command it asks another user to run.
+script_args=("$@")
 started=$SECONDS
 
 # Nothing here reads the terminal: a tool that falls back to standard input
@@ -50,7 +53,7 @@ check_ownership() {
     if [ "$me" -eq 0 ]; then
       echo "$script: packages are in place. This tree belongs to $(user_name "$owner"), so root builds nothing" \
         "in it (build/ would then belong to root). Now run, as $(user_name "$owner"):" >&2
-      echo "  $root/scripts/$script" >&2
+      echo "  $(printf '%q' "$root/scripts/$script")${script_args[*]:+ ${script_args[*]@Q}}" >&2
       exit 0
     fi
     [ -w "$root" ] || fail "this tree belongs to $(user_name "$owner") and you cannot write in it; clone your own copy"
@@ -60,7 +63,7 @@ check_ownership() {
     if [ -n "$stranger" ]; then
       owner=$(user_name "$(stat -c %u "$stranger")")
       fail "$stranger belongs to $owner, not to you: an earlier run as $owner left it. Remove it" \
-        "first: su -c 'rm -rf $root/build'"
+        "first: su -c 'rm -rf $(printf '%q' "$root/build")'"
     fi
   fi
 }

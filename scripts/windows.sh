@@ -38,8 +38,6 @@ deps=(--ui --windows)
 "$root/scripts/deps.sh" "${deps[@]}"
 check_ownership
 
-log() { phase "$@"; }
-
 # --- Qt for Windows ----------------------------------------------------------
 
 # Debian's tarball lacks src/3rdparty/wintab, hence no tablet events. Direct2D
@@ -128,10 +126,7 @@ write_source_list() {
       }
     ' "$f" >>"$target"
   done
-  if [ ! -s "$target" ]; then
-    echo "windows.sh: no apt sources found to fetch Qt's source from" >&2
-    exit 1
-  fi
+  [ -s "$target" ] || fail "no apt sources found to fetch Qt's source from"
 }
 
 # The lists are refreshed once a day; an offline run with old lists goes on.
@@ -144,27 +139,29 @@ refresh_source_lists() {
   fi
 }
 
+# The source of the installed host Qt, which the cross build uses as its host
+# tools (QT_HOST_PATH): the two must be the same version.
 qt_source_version() {
-  apt-get "${apt_opts[@]}" -qq source --print-uris qt6-base 2>/dev/null |
-    sed -n "s/^'[^']*' qt6-base_\([^ ]*\)\.dsc .*/\1/p" | head -n 1
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+  apt-get "${apt_opts[@]}" -qq source --print-uris "qt6-base=$version" 2>/dev/null | grep -q "qt6-base_.*\.dsc" ||
+    fail "the archive has no source for the installed Qt ($version); bring it up to date with
+  apt-get install --only-upgrade qt6-base-dev"
+  echo "$version"
 }
 
 ensure_qt() {
   refresh_source_lists
   local version key build src
   version=$(qt_source_version)
-  if [ -z "$version" ]; then
-    echo "windows.sh: apt cannot find the qt6-base source package" >&2
-    exit 1
-  fi
   key=$(printf '%s\n' "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
   qt_prefix=$cache/qt-win64/$version-$key
   if [ -f "$qt_prefix/.complete" ]; then
-    log "Qt $version for Windows: $qt_prefix"
+    phase "Qt $version for Windows: $qt_prefix"
     return
   fi
 
-  log "Qt $version for Windows: building into $qt_prefix"
+  phase "Qt $version for Windows: building into $qt_prefix"
   build=$cache/qt-win64/build-$version-$key
   rm -rf "$build" "$qt_prefix"
   mkdir -p "$build"
@@ -207,7 +204,7 @@ ensure_gtest() {
   key=$(cat "$toolchain" | sha256sum | cut -c1-12)
   gtest_prefix=$cache/gtest-win64/$version-$key
   [ -f "$gtest_prefix/.complete" ] && return
-  log "GoogleTest $version for Windows"
+  phase "GoogleTest $version for Windows"
   build=$cache/gtest-win64/build-$version-$key
   rm -rf "$build" "$gtest_prefix"
   mkdir -p "$build"
@@ -232,7 +229,7 @@ build_program() {
     testing=ON
     roots="$qt_prefix;$gtest_prefix"
   fi
-  log "morvane-tabletki for Windows"
+  phase "morvane-tabletki for Windows"
   # Test discovery would run the .exe at build time; the tests run below instead.
   cmake -S "$root" -B "$out/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_FIND_ROOT_PATH="$roots" -DCMAKE_PREFIX_PATH="$roots" \
@@ -305,7 +302,7 @@ TEXT
   zip_file=$out/$folder.zip
   rm -f "$zip_file"
   (cd "$out/stage" && TZ=UTC zip -q -r -X "$zip_file" "$folder")
-  log "$zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
+  phase "$zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
 }
 
 # --- the tests under wine ----------------------------------------------------
@@ -320,7 +317,7 @@ setup_wine() {
   for d in "${dirs[@]}"; do path+="Z:${d//\//\\};"; done
   export WINEPATH=$path
   if [ ! -f "$WINEPREFIX/.tabletki-ready" ]; then
-    log "wine prefix $WINEPREFIX"
+    phase "wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
     DISPLAY= "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
@@ -332,27 +329,20 @@ setup_wine() {
   fi
 }
 
-xvfb_pid=
+# shellcheck source=lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+xvfb_tmp=
 start_xvfb() {
-  local fd_file
-  fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$fd_file" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$fd_file" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$fd_file")"
-  rm -f "$fd_file"
+  xvfb_tmp=$(mktemp -d)
+  xvfb_start "$xvfb_tmp" || fail "no X display for the windows platform"
 }
 
 stop_xvfb() {
-  [ -n "$xvfb_pid" ] || return 0
+  [ -n "$xvfb_tmp" ] || return 0
   "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
+  xvfb_stop
+  rm -rf "$xvfb_tmp"
+  xvfb_tmp=
 }
 trap stop_xvfb EXIT
 
@@ -382,7 +372,7 @@ run_tests() {
   rm -f "$out/test-results"/*
   rm -rf "$bin/fonts"
 
-  log "core and command-line tests under wine64"
+  phase "core and command-line tests under wine64"
   for exe in calc_tests cli_tests; do
     if DISPLAY= "$wine" "$bin/$exe.exe" --gtest_brief=1 \
       --gtest_output="xml:$(winepath_of "$out/test-results/$exe.xml")" >"$out/test-results/$exe.txt" 2>&1; then
@@ -394,7 +384,7 @@ run_tests() {
     fi
   done
 
-  log "window tests under wine64, offscreen"
+  phase "window tests under wine64, offscreen"
   local ui_tests=()
   mapfile -t ui_tests < <(find "$bin" -maxdepth 1 -name '*_test.exe' | sort)
   # Qt's offscreen platform on Windows has no fonts at all, so the tests that
@@ -407,7 +397,7 @@ run_tests() {
     DISPLAY= run_window_test "$exe" offscreen ru_RU.UTF-8
   done
 
-  log "window tests under wine64, windows platform on Xvfb"
+  phase "window tests under wine64, windows platform on Xvfb"
   # wine's desktop process keeps the display it started with: a new session.
   "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
   "$(dirname "$wine")/wineserver" -w || true
@@ -422,11 +412,8 @@ run_tests() {
   done
   stop_xvfb
 
-  if [ "$failures" -ne 0 ]; then
-    echo "windows.sh: $failures test program(s) failed under wine; results in $out/test-results" >&2
-    exit 1
-  fi
-  log "all Windows tests passed"
+  [ "$failures" -eq 0 ] || fail "$failures test program(s) failed under wine; results in $out/test-results"
+  phase "all Windows tests passed"
 }
 
 ensure_qt

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "ui/platform/FormFont.h"
@@ -20,9 +21,15 @@ void prepareApplication() {
   prepareFormFontEngine();
 }
 
-bool displayAvailable() {
+bool displayAvailable(int argc, char *argv[]) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < argc; ++i) {
+    // Qt takes the option with one dash or two.
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+      platform = argv[i + 1];
+    }
+  }
   const bool needsDisplay =
       platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
   if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -31,6 +38,9 @@ bool displayAvailable() {
                stderr);
     return false;
   }
+#else
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
 #endif
   return true;
 }

@@ -13,8 +13,9 @@ class QApplication;
 void prepareApplication();
 
 // Qt aborts when it finds no display; this says so in one line on standard
-// error instead and returns false.
-bool displayAvailable();
+// error instead and returns false. The platform is Qt's: a -platform option
+// among the arguments, else QT_QPA_PLATFORM.
+bool displayAvailable(int argc, char *argv[]);
 
 // The program's three windows, created hidden in this order (members are built
 // in declaration order) and destroyed in reverse when the program ends. The

@@ -9,7 +9,7 @@ int main(int argc, char *argv[]) {
   if (WantsCommandLine(argc, argv)) {
     return RunCommandLine(argc, argv);
   }
-  if (!displayAvailable()) {
+  if (!displayAvailable(argc, argv)) {
     return 1;
   }
   prepareApplication();

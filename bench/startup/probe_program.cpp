@@ -7,7 +7,7 @@
 #include "ui/Startup.h"
 
 int main(int argc, char *argv[]) {
-  if (!displayAvailable()) {
+  if (!displayAvailable(argc, argv)) {
     return 1;
   }
   prepareApplication();

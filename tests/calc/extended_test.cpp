@@ -283,7 +283,7 @@ TCalcResult X87Batch(const TCalcInput &In, const TShotRates &Rates) {
   R.TotalCost = static_cast<double>(static_cast<long double>(In.ShotCount) * R.CostPerShot);
   R.Profit = static_cast<double>((static_cast<long double>(In.SellPrice) - R.CostPerShot) *
                                  static_cast<long double>(In.ShotCount));
-  R.Verdict = VerdictFor(R.Profit);
+  R.Verdict = exact::Verdict(R.Profit);
   return R;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -73,10 +74,17 @@ TEST(FormatResultNumber, WritesTheGeneralFifteenDigitFormat) {
 }
 
 TEST(FormatResultNumber, CarryRowsAreNotTheRoundNumbersThemselves) {
-  // Each needs the cut's carry: as doubles they lie below 1, 10 and 1e15.
-  EXPECT_LT(0.9999999999999996, 1.0);
-  EXPECT_LT(9.999999999999996, 10.0);
-  EXPECT_LT(999999999999999.6, 1e15);
+  // A carry row proves the cut's carry only if its double lies below the round
+  // number it is written as.
+  int CarryRows = 0;
+  for (const TFormatCase &Case : FormatCases) {
+    if (!std::string_view(Case.Name).starts_with("carry"))
+      continue;
+    SCOPED_TRACE(Case.Name);
+    ++CarryRows;
+    EXPECT_LT(Case.Value, std::strtod(Case.Text, nullptr));
+  }
+  EXPECT_EQ(CarryRows, 3);
 }
 
 struct TDigitsCase {

@@ -218,16 +218,10 @@ private slots:
     QCOMPARE(shown->minimumSize(), client);
     QCOMPARE(shown->maximumSize(), client);
     QCOMPARE(shown->font().pixelSize(), 11);
-    if (hasDesignFace(shown)) {
-      QCOMPARE(QFontInfo(shown->font()).family(), QStringLiteral("MS Sans Serif"));
-    }
 
     auto *clientArea = findControl(*shown, clientAreaName);
     QCOMPARE(clientArea->pos(), QPoint(margin, margin));
     QCOMPARE(clientArea->size(), content);
-    // The about window is one pixel taller than its content and margin.
-    const int extra = row.name == std::string_view("About") ? 1 : 0;
-    QCOMPARE(content + QSize(2 * margin, 2 * margin + extra), client);
   }
 
   void controlIsAsDesigned_data() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,7 @@ private slots:
   void asksForTheOtherWindowsBySignal();
   void rereadsTheSeparatorWhenTheRegionChanges();
   void labelsLieUnderTheOtherControls();
+  void editsAreNamedByTheirCaptions();
   void everyWindowHasItsIcon();
   void mainWindowIsNeverScaled();
   void smallWindowsScaleInsideTheirSize();
@@ -347,6 +350,19 @@ void MainWindowTest::labelsLieUnderTheOtherControls() {
   QVERIFY(control<AutoSizeLabel>(form1::oreUnit)->autoFillBackground());
 }
 
+// A screen reader announces each edit by the caption beside it.
+void MainWindowTest::editsAreNamedByTheirCaptions() {
+  const QStringList captions{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                             QStringLiteral("Label4")};
+  for (qsizetype i = 0; i < captions.size(); ++i) {
+    auto *edit = control<QLineEdit>(form1::inputs.at(i));
+    QCOMPARE(control<QLabel>(captions.at(i))->buddy(), edit);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(access != nullptr);
+    QCOMPARE(access->text(QAccessible::Name), caption(captions.at(i)));
+  }
+}
+
 void MainWindowTest::everyWindowHasItsIcon() {
   QCOMPARE(windows->Form1.windowIcon().availableSizes(),
            QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
@@ -362,15 +378,10 @@ void MainWindowTest::everyWindowHasItsIcon() {
   QVERIFY2(middle.red() > 150 && middle.green() < 80 && middle.blue() < 80, qPrintable(middle.name()));
 }
 
+// On a real 120 ppi screen this is high_dpi_test's; here, the windows made for
+// one keep the main window's designed size.
 void MainWindowTest::mainWindowIsNeverScaled() {
   const ProgramWindows at120(120);
-  for (const QString &name : {form1::joke, form1::resultsBox, form1::shotType, form1::orePrice,
-                              form1::calculateButton, form1::blessed}) {
-    auto *designed = control<QWidget>(name);
-    auto *widget = findControl(at120.Form1, name);
-    QCOMPARE(widget->geometry(), designed->geometry());
-    QCOMPARE(widget->font(), designed->font());
-  }
   QCOMPARE(at120.Form1.size(), QSize(611, 243));
 }
 

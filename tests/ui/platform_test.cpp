@@ -181,10 +181,14 @@ void PlatformTest::navigatorFollowsItemsMadeAfterIt() {
   QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
   QCOMPARE(group->itemIndex(), 2);
   QCOMPARE(QApplication::focusWidget(), group->items().at(2));
+  // Only the navigator wraps from the last item to the first; Qt stops there.
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+  QCOMPARE(group->itemIndex(), 0);
+  QCOMPARE(QApplication::focusWidget(), group->items().at(0));
   QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), button);
   QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), group->items().at(2));
+  QCOMPARE(QApplication::focusWidget(), group->items().at(0));
 }
 
 void PlatformTest::separatorIsReadAgainOnLocaleChange_data() {

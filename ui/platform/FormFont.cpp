@@ -54,9 +54,15 @@ bool faceAvailable() {
     if (loadFaceFile(true) || systemHasFace() || loadFaceFile(false)) {
       return true;
     }
+#ifdef Q_OS_WIN
+    std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes in the program's folder as "
+               "fonts\\ms_sans_serif.ttf. Using the default sans-serif, some texts may not fit.\n",
+               stderr);
+#else
     std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes with the package "
                "fonts-wine. Using the default sans-serif, some texts may not fit.\n",
                stderr);
+#endif
     return false;
   }();
   return available;

@@ -7,12 +7,13 @@
 // a character height of 11 pixels (13 with its line).
 inline constexpr int designFontPixelHeight = 11;
 
-// "MS Sans Serif" at the given character height. The system's font database
-// is asked first; only when it lacks the face is the free one loaded from a
-// file (fonts-wine's, at a place set when the program is configured). When
-// neither has it, standard error says once which package provides it. The face is a bitmap font that has only
-// its design size, so any other height, and a missing face, give the platform's sans-serif at that pixel
-// height instead.
+// "MS Sans Serif" at the given character height. A face file that comes with
+// the program (the Windows zip's, beside the executable) is loaded first; then
+// the system's font database is asked; then the free face is loaded from the
+// files set when the program is configured (fonts-wine's places). When none has
+// it, standard error says so once. The face is a bitmap font that has only its
+// design size, so any other height, and a missing face, give the platform's
+// sans-serif at that pixel height instead.
 QFont formFont(int pixelHeight = designFontPixelHeight);
 
 // Before the QApplication exists: on Windows, Qt's FreeType font engine, the
