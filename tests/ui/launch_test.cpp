@@ -102,9 +102,10 @@ void LaunchTest::startsMinimizedWithoutActivation() {
     QSKIP("the offscreen platform activates every window it shows");
   }
   showAtLaunch(&windows->Form1, LaunchShowState::Minimized);
-  QTest::qWait(50);
+  QTRY_VERIFY(windows->Form1.isMinimized());
+  // Whatever the window system sent with the show has arrived by now.
+  QCoreApplication::processEvents();
   QVERIFY(QApplication::activeWindow() != &windows->Form1);
-  QVERIFY(windows->Form1.isMinimized());
 #ifdef Q_OS_WIN
   if (QGuiApplication::platformName() == QLatin1String("windows")) {
     QVERIFY(IsIconic(reinterpret_cast<HWND>(windows->Form1.winId())));

@@ -35,8 +35,7 @@ KeyboardNavigator::KeyboardNavigator(const QList<QWidget *> &order, QObject *par
 
 void KeyboardNavigator::watchItems(RadioGroup *group) {
   for (QRadioButton *item : group->items()) {
-    item->removeEventFilter(this); // never twice
-    item->installEventFilter(this);
+    item->installEventFilter(this); // Qt moves, never doubles, a filter already there
   }
 }
 
