@@ -64,6 +64,7 @@
 
 #include "calc/batch.h"
 #include "calc/format.h"
+#include "tests/ui/TestMain.h"
 #include "ui/Startup.h"
 
 namespace {
@@ -212,7 +213,9 @@ struct Press {
   bool boxPlain = true;
 };
 
-const QStringList resultLabels{"Label11", "Label12", "Label13", "Label14", "Label16", "Label17"};
+// In the order the window writes them.
+const QStringList resultLabels{form1::costPerShot, form1::oreNeeded, form1::totalCost,
+                               form1::profit,      form1::verdict,   form1::crystalsNeeded};
 const QStringList startLabels{"0", "0", "0", "Нет навара", "Нет исходных данных", "0"};
 
 // The separator the results must carry, read the way the user's regional
@@ -295,8 +298,8 @@ public:
   Action generate(Random &random);
 
 private:
-  template <typename T = QWidget> T *control(const char *name) const {
-    return windows_->Form1.findChild<T *>(QString::fromLatin1(name));
+  template <typename T = QWidget> T *control(const QString &name) const {
+    return findControl<T>(windows_->Form1, name);
   }
   QWidget *window(Win which) const {
     switch (which) {
@@ -383,9 +386,10 @@ private:
 
 void Monkey::startProgram() {
   windows_ = std::make_unique<ProgramWindows>(96);
-  connect(control<QPushButton>("Button1"), &QPushButton::released, this, &Monkey::pressReleased);
-  connect(control<QPushButton>("Button1"), &QPushButton::clicked, this, &Monkey::pressDone);
-  connect(control<QPushButton>("Button2"), &QPushButton::clicked, this, [this] { endExpected_ = true; });
+  connect(control<QPushButton>(form1::calculateButton), &QPushButton::released, this, &Monkey::pressReleased);
+  connect(control<QPushButton>(form1::calculateButton), &QPushButton::clicked, this, &Monkey::pressDone);
+  connect(control<QPushButton>(form1::quitButton), &QPushButton::clicked, this,
+          [this] { endExpected_ = true; });
   expectedLabels_ = startLabels;
   press_.reset();
   windows_->Form1.show();
@@ -617,17 +621,17 @@ void Monkey::perform(const Action &action) {
 
 Inputs Monkey::inputsShown() const {
   Inputs inputs;
-  for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+  for (const QString &name : form1::inputs) {
     inputs.texts.append(control<QLineEdit>(name)->text());
   }
   const QList<QRadioButton *> items =
-      control("RadioGroup1")->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+      control(form1::shotType)->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
   for (qsizetype i = 0; i < items.size(); ++i) {
     if (items[i]->isChecked()) {
       inputs.type = static_cast<int>(i);
     }
   }
-  inputs.blessed = control<QCheckBox>("CheckBox1")->isChecked();
+  inputs.blessed = control<QCheckBox>(form1::blessed)->isChecked();
   return inputs;
 }
 
@@ -886,7 +890,7 @@ Action Monkey::generate(Random &random) {
   int r = random.below(100);
   if (r < 26) {
     action.kind = Kind::Fill;
-    action.control = QStringLiteral("Edit%1").arg(random.below(4) + 1);
+    action.control = form1::inputs.at(random.below(4));
     static const std::vector<QString> outOfRange{"0", "-1", "-2147483648", "$FFFFFFFF"};
     const int choice = random.below(100);
     action.text = random.pick(choice < 75 ? plain : choice < 88 ? outOfRange : numbers);
@@ -898,17 +902,17 @@ Action Monkey::generate(Random &random) {
     const bool aboutUp = windows_->About.isVisible();
     const int w = random.below(100);
     if (erUp && w < 15) {
-      anywhere(Win::Er, random.percent(70) ? QStringLiteral("Button1")
+      anywhere(Win::Er, random.percent(70) ? smallWindow::hideButton
                                            : QStringLiteral("Label%1").arg(random.below(4) + 1));
     } else if (aboutUp && w >= 15 && w < 30) {
-      anywhere(Win::About, random.percent(70) ? QStringLiteral("Button1")
+      anywhere(Win::About, random.percent(70) ? smallWindow::hideButton
                                               : QStringLiteral("Label%1").arg(random.below(5) + 1));
     } else {
       const int c = random.below(1000);
       if (c < 250) {
-        anywhere(Win::Form1, QStringLiteral("Button1"));
+        anywhere(Win::Form1, form1::calculateButton);
       } else if (c < 550) {
-        anywhere(Win::Form1, QStringLiteral("Edit%1").arg(random.below(4) + 1));
+        anywhere(Win::Form1, form1::inputs.at(random.below(4)));
       } else if (c < 700) {
         // An item of the shot type list (rows of 20 pixels from 17 down in a
         // group 225 high), or any point of the group now and then.
@@ -916,22 +920,22 @@ Action Monkey::generate(Random &random) {
           const int item = random.below(10);
           const int x = 80 + random.below(900);
           const int y = (17 + 20 * item + 2 + random.below(16)) * 1000 / 225;
-          clickAt(Win::Form1, QStringLiteral("RadioGroup1"), x, y);
+          clickAt(Win::Form1, form1::shotType, x, y);
         } else {
-          anywhere(Win::Form1, QStringLiteral("RadioGroup1"));
+          anywhere(Win::Form1, form1::shotType);
         }
       } else if (c < 770) {
-        anywhere(Win::Form1, QStringLiteral("CheckBox1"));
+        anywhere(Win::Form1, form1::blessed);
       } else if (c < 830) {
-        anywhere(Win::Form1, QStringLiteral("Button3"));
+        anywhere(Win::Form1, form1::aboutButton);
       } else if (c < 880) {
-        anywhere(Win::Form1, QStringLiteral("Button4"));
+        anywhere(Win::Form1, form1::clearButton);
       } else if (c < 884) {
-        anywhere(Win::Form1, QStringLiteral("Button2"));
+        anywhere(Win::Form1, form1::quitButton);
       } else if (c < 990) {
         anywhere(Win::Form1, QStringLiteral("Label%1").arg(random.below(20) + 1));
       } else {
-        anywhere(Win::Form1, random.percent(50) ? QStringLiteral("Bevel1") : QStringLiteral("Form1"));
+        anywhere(Win::Form1, random.percent(50) ? form1::resultsBox : QStringLiteral("Form1"));
       }
     }
     return action;
