@@ -42,14 +42,10 @@ for f in startup_launch startup_probe_program startup_probe_bare; do
   [ -x "$bin/$f" ] || { echo "startup.sh: $bin/$f is not built" >&2; exit 1; }
 done
 
-tmp=$(mktemp -d)
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-cleanup() {
-  xvfb_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xvfb_temp_dir
+tmp=$xvfb_dir
 
 xvfb_start "$tmp" || { echo "startup.sh: no X display" >&2; exit 1; }
 # No session bus runs here; an address that fails at once keeps libdbus from

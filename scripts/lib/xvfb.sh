@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: MIT
 # A private X display for the scripts that run the real program: sourced, not
-# run. The caller makes a temporary directory and calls xvfb_stop on exit.
+# run. The caller makes a temporary directory and calls xvfb_stop on exit, or
+# lets xvfb_temp_dir do both.
 #
+#   xvfb_temp_dir         makes a temporary directory in xvfb_dir, and on exit
+#                         stops what was started and removes it (the caller's
+#                         own EXIT trap, if any, is replaced)
 #   xvfb_start TMP [DPI]  starts Xvfb (1024x768x24, DPI default 96) on a free
 #                         display; exports DISPLAY, QT_QPA_PLATFORM=xcb and an
 #                         XDG_RUNTIME_DIR of mode 0700 under TMP
@@ -43,6 +47,11 @@ xvfb_start_wm() {
   cat "$tmp/openbox.log" >&2
   echo "openbox did not start" >&2
   return 1
+}
+
+xvfb_temp_dir() {
+  xvfb_dir=$(mktemp -d)
+  trap 'xvfb_stop; rm -rf "$xvfb_dir"' EXIT
 }
 
 xvfb_stop() {

@@ -12,14 +12,10 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
-tmp=$(mktemp -d)
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-cleanup() {
-  xvfb_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xvfb_temp_dir
+tmp=$xvfb_dir
 
 xvfb_start "$tmp"
 status=0
