@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the program for 64-bit Windows on Debian 12 and packs it as
-# build/windows/morvane-tabletki-<version>-win64.zip.
+# build/windows/morvane-tabletki-<version>-win64.zip and, from the same folder,
+# the installer build/windows/morvane-tabletki-<version>-setup.exe
+# (scripts/windows/installer.sh).
 #
 # Debian has no Qt for Windows, so qtbase is cross-built once from Debian's own
 # qt6-base source with Debian's mingw-w64 and kept in a cache outside the clone
@@ -11,7 +13,8 @@
 # Usage: scripts/windows.sh [--test] [--qt-only]
 #   --test     also build the core and window tests for Windows and run them
 #              under wine64 (offscreen, then once on the windows platform on a
-#              private Xvfb)
+#              private Xvfb), then the command line in cmd.exe, the manifests
+#              and the installer (tests/windows/)
 #   --qt-only  stop once Qt for Windows is in the cache
 # TABLETKI_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
@@ -307,6 +310,15 @@ TEXT
   phase "$zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
 }
 
+# The installer holds the very folder the zip holds.
+make_installer() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+  setup_file=$out/morvane-tabletki-$version-setup.exe
+  "$root/scripts/windows/installer.sh" "$out/stage/morvane-tabletki-$version-win64" "$version" "$setup_file"
+  phase "$setup_file ($(du -k "$setup_file" | cut -f1) KiB)"
+}
+
 # --- the tests under wine ----------------------------------------------------
 
 wine=/usr/lib/wine/wine64
@@ -375,7 +387,7 @@ run_tests() {
   rm -rf "$bin/fonts"
 
   phase "core and command-line tests under wine64"
-  for exe in calc_tests cli_tests; do
+  for exe in calc_tests cli_tests console_relay_tests; do
     if DISPLAY= "$wine" "$bin/$exe.exe" --gtest_brief=1 \
       --gtest_output="xml:$(winepath_of "$out/test-results/$exe.xml")" >"$out/test-results/$exe.txt" 2>&1; then
       echo "PASS   $exe.exe ($(grep -o 'tests="[0-9]*"' "$out/test-results/$exe.xml" | head -n1))"
@@ -414,6 +426,15 @@ run_tests() {
   done
   stop_xvfb
 
+  phase "the command line in cmd.exe, the manifests and the installer under wine64"
+  local folder
+  folder=$(dirname "$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe | head -n 1)")
+  "$root/tests/windows/console_test.sh" "$folder" || failures=$((failures + 1))
+  python3 "$root/tests/windows/manifest_test.py" "$folder" || failures=$((failures + 1))
+  # A fresh prefix and an X display of its own.
+  (unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/installer_test.sh" "$setup_file" "$folder") ||
+    failures=$((failures + 1))
+
   [ "$failures" -eq 0 ] || fail "$failures test program(s) failed under wine; results in $out/test-results"
   phase "all Windows tests passed"
 }
@@ -423,5 +444,6 @@ ensure_qt
 [ "$run_tests" -eq 1 ] && ensure_gtest
 build_program
 make_zip
+make_installer
 [ "$run_tests" -eq 1 ] && run_tests
 exit 0

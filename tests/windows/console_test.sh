@@ -53,7 +53,7 @@ check_started() {
     *) fail_check "$name: cmd started \"$started\", not morvane-tabletki.com"; return ;;
   esac
   file=$folder/morvane-tabletki.com
-  if [ "$(python3 "$here/pe.py" subsystem "$file")" = 3 ]; then
+  if [ "$(python3 "$here/winfiles.py" subsystem "$file")" = 3 ]; then
     pass "$name: cmd starts morvane-tabletki.com, a console program"
   else
     fail_check "$name: morvane-tabletki.com is not a console program"
@@ -61,7 +61,7 @@ check_started() {
 }
 check_started "in the folder" "$(started_by_cmd "$folder" 'morvane-tabletki --version')"
 check_started "on PATH" "$(started_by_cmd "$tmp" "set PATH=$(winpath "$folder");%PATH%&& morvane-tabletki --version")"
-if [ "$(python3 "$here/pe.py" subsystem "$folder/morvane-tabletki.exe")" = 2 ]; then
+if [ "$(python3 "$here/winfiles.py" subsystem "$folder/morvane-tabletki.exe")" = 2 ]; then
   pass "morvane-tabletki.exe is a GUI program"
 else
   fail_check "morvane-tabletki.exe is not a GUI program"
