@@ -429,9 +429,9 @@ run_tests() {
   phase "the command line in cmd.exe, the manifests and the installer under wine64"
   local folder
   folder=$(dirname "$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe | head -n 1)")
-  "$root/tests/windows/console_test.sh" "$folder" || failures=$((failures + 1))
   python3 "$root/tests/windows/manifest_test.py" "$folder" || failures=$((failures + 1))
-  # A fresh prefix and an X display of its own.
+  # Each in a fresh prefix of its own, the installer's with its own X display.
+  (unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/console_test.sh" "$folder") || failures=$((failures + 1))
   (unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/installer_test.sh" "$setup_file" "$folder") ||
     failures=$((failures + 1))
 

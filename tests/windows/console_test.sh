@@ -7,22 +7,22 @@
 # and a pipe, and Cyrillic arguments and texts intact.
 #
 # Usage: tests/windows/console_test.sh FOLDER
-# Uses WINEPREFIX when set (a prepared 64-bit prefix); otherwise makes one.
+# Runs in a fresh wine prefix of its own, with HOME in a temporary folder, so
+# neither the user's wine nor another run's processes are touched.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(cd "${1:?usage: console_test.sh FOLDER}" && pwd)
 wine=/usr/lib/wine/wine64
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 export WINEDEBUG=-all WINEARCH=win64 DISPLAY=
 # A UTF-8 locale, so wine turns the arguments and the console's text into the
 # same UTF-8 this script compares with.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-if [ -z "${WINEPREFIX:-}" ]; then
-  export WINEPREFIX=$tmp/prefix WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe='
-  "$wine" wineboot --init >/dev/null 2>&1 || true
-fi
+export HOME=$tmp/home WINEPREFIX=$tmp/prefix WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe='
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$tmp"' EXIT
+mkdir -p "$HOME"
+"$wine" wineboot --init >/dev/null 2>&1 || true
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -86,7 +86,7 @@ morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(winpath "$tmp/cal
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 1 1 x 1 2> $(winpath "$tmp/error.txt")
 echo status=%ERRORLEVEL%
-morvane-tabletki compare 100 3000 300 30 | find "SpS B-grade" > $(winpath "$tmp/pipe.txt")
+morvane-tabletki compare 100 3000 300 30 | find "SS C-grade" > $(winpath "$tmp/pipe.txt")
 echo status=%ERRORLEVEL%
 BAT
 expected_session="$calc_lines
@@ -108,12 +108,14 @@ if [ "$shown" = "$expected_session" ]; then
 else
   fail_check "a session in a console shows something else" "expected:" "$expected_session" "shown:" "$shown"
 fi
-# find passes the bytes on as they came: the program's UTF-8 went through the pipe.
-pipe_line=$(grep -F ' нет ' "$tmp/pipe.txt" 2>/dev/null | tr -d '\r' || true)
-if [[ $pipe_line =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1.06581410364015E-12\ +Игрок\ болен\ +31$ ]]; then
-  pass "a pipe into find, UTF-8"
+# find reads its input in the console's code page and may write it back in
+# another, so only the row's ASCII is compared here; the UTF-8 of a pipe is
+# checked below.
+pipe_line=$(tr -d '\r' <"$tmp/pipe.txt" 2>/dev/null || true)
+if [[ $pipe_line =~ ^SS\ C-grade\ .*\ 11\.6666666666667\ +5\ +1\ +3500\ +5500\ .*\ 12$ ]]; then
+  pass "a pipe in cmd into find"
 else
-  fail_check "a pipe into find gave \"$pipe_line\""
+  fail_check "a pipe in cmd into find gave \"$pipe_line\""
 fi
 if [ -f "$tmp/calc.txt" ] && [ "$(cat "$tmp/calc.txt")" = "$calc_lines" ] &&
   [ "$(tail -c 1 "$tmp/calc.txt" | od -An -c | tr -d ' ')" = '\n' ]; then
@@ -135,6 +137,13 @@ if [ -s "$tmp/exe.json" ] && cmp -s "$tmp/com.json" "$tmp/exe.json"; then
   pass "redirected output byte for byte as the program writes it ($(wc -c <"$tmp/exe.json") bytes)"
 else
   fail_check "redirected output differs from the program's own"
+fi
+piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
+  tr -d '\r' || true)
+if [[ $piped =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1\.06581410364015E-12\ +Игрок\ болен\ +31$ ]]; then
+  pass "a pipe out of cmd, UTF-8"
+else
+  fail_check "a pipe out of cmd gave \"$piped\""
 fi
 status=0
 (cd "$folder" && "$wine" cmd /c 'morvane-tabletki calc 1 1 1 1 --type Блинчик' >/dev/null 2>"$tmp/type.txt") || status=$?
