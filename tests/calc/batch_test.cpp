@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "calc/batch.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include <gtest/gtest.h>
 
 #include "calc/format.h"
-#include "calc/texts.h"
 
 namespace {
 
@@ -25,124 +21,42 @@ struct TBatchCase {
   const char *Sell;
   std::int32_t Type;
   bool Blessed;
-  // The numbers as the labels show them, in the order of ResultLines: cost,
-  // ore, crystals, total, profit.
-  std::array<std::string_view, ResultLines.size()> Shown;
+  // As the labels show them: cost, ore, crystals, total, profit; then the verdict.
+  const char *Cost;
+  const char *OreNeeded;
+  const char *CrystalsNeeded;
+  const char *Total;
+  const char *Profit;
   TVerdict Verdict;
 };
 
 const TBatchCase BatchCases[] = {
-    {"SpS D", "100", "200", "1000", "10", stSpsD, false, {"5", "30", "10", "5000", "5000"}, TVerdict::GoSell},
-    {"SpS D blessed",
-     "100",
-     "200",
-     "1000",
-     "10",
-     stSpsD,
-     true,
-     {"12", "80", "20", "12000", "-2000"},
+    {"SpS D", "100", "200", "1000", "10", stSpsD, false, "5", "30", "10", "5000", "5000", TVerdict::GoSell},
+    {"SpS D blessed", "100", "200", "1000", "10", stSpsD, true, "12", "80", "20", "12000", "-2000",
      TVerdict::Ill},
-    {"SS C thirds",
-     "1",
-     "1",
-     "1000",
-     "0",
-     stSsC,
-     false,
-     {"0.02", "16.6666666666667", "3.33333333333333", "20", "-20"},
-     TVerdict::Ill},
-    {"SS C single shot",
-     "1",
-     "1",
-     "1",
-     "0",
-     stSsC,
-     false,
-     {"0.02", "0.0166666666666667", "0.00333333333333333", "0.02", "-0.02"},
-     TVerdict::Ill},
+    {"SS C thirds", "1", "1", "1000", "0", stSsC, false, "0.02", "16.6666666666667", "3.33333333333333", "20",
+     "-20", TVerdict::Ill},
+    {"SS C single shot", "1", "1", "1", "0", stSsC, false, "0.02", "0.0166666666666667",
+     "0.00333333333333333", "0.02", "-0.02", TVerdict::Ill},
     // Extended precision pushes the cost just above 30 and the profit below 0;
     // doubles throughout would give 0 and the other verdict.
-    {"SpS B rounding",
-     "100",
-     "3000",
-     "300",
-     "30",
-     stSpsB,
-     false,
-     {"30", "30", "2", "9000", "-1.06581410364015E-12"},
-     TVerdict::Ill},
-    {"SS D rounding",
-     "16",
-     "614",
-     "111704",
-     "6",
-     stSsD,
-     false,
-     {"6.3", "1117.04", "1117.04", "703735.2", "-33511.2"},
-     TVerdict::Ill},
-    {"SS D exact cost",
-     "580",
-     "19920",
-     "72994",
-     "205",
-     stSsD,
-     false,
-     {"205", "729.94", "729.94", "14963770", "0"},
-     TVerdict::NotSerious},
-    {"blessed ignored for SS",
-     "100",
-     "200",
-     "1000",
-     "10",
-     stSsD,
-     true,
-     {"3", "10", "10", "3000", "7000"},
+    {"SpS B rounding", "100", "3000", "300", "30", stSpsB, false, "30", "30", "2", "9000",
+     "-1.06581410364015E-12", TVerdict::Ill},
+    {"SS D rounding", "16", "614", "111704", "6", stSsD, false, "6.3", "1117.04", "1117.04", "703735.2",
+     "-33511.2", TVerdict::Ill},
+    {"SS D exact cost", "580", "19920", "72994", "205", stSsD, false, "205", "729.94", "729.94", "14963770",
+     "0", TVerdict::NotSerious},
+    {"blessed ignored for SS", "100", "200", "1000", "10", stSsD, true, "3", "10", "10", "3000", "7000",
      TVerdict::GoSell},
-    {"nothing selected", "100", "200", "40", "25", -1, true, {"0", "0", "0", "0", "1000"}, TVerdict::Low},
-    {"profit exactly 100",
-     "5",
-     "5",
-     "10",
-     "10",
-     -1,
-     false,
-     {"0", "0", "0", "0", "100"},
+    {"nothing selected", "100", "200", "40", "25", -1, true, "0", "0", "0", "0", "1000", TVerdict::Low},
+    {"profit exactly 100", "5", "5", "10", "10", -1, false, "0", "0", "0", "0", "100", TVerdict::NotSerious},
+    {"empty sell, nothing selected", "5", "5", "10", "", -1, false, "0", "0", "0", "0", "0",
      TVerdict::NotSerious},
-    {"empty sell, nothing selected",
-     "5",
-     "5",
-     "10",
-     "",
-     -1,
-     false,
-     {"0", "0", "0", "0", "0"},
-     TVerdict::NotSerious},
-    {"empty sell costs",
-     "5",
-     "5",
-     "10",
-     "",
-     stSsS,
-     false,
-     {"0.82", "1.6", "0.04", "8.2", "-8.2"},
+    {"empty sell costs", "5", "5", "10", "", stSsS, false, "0.82", "1.6", "0.04", "8.2", "-8.2",
      TVerdict::Ill},
-    {"largest batch",
-     "1",
-     "1",
-     "2147483647",
-     "2147483647",
-     -1,
-     false,
-     {"0", "0", "0", "0", "4.61168601413242E18"},
-     TVerdict::GoSell},
-    {"hex and spaces",
-     "  $64",
-     "x0C8",
-     "0X3E8",
-     "+10",
-     stSpsD,
-     false,
-     {"5", "30", "10", "5000", "5000"},
+    {"largest batch", "1", "1", "2147483647", "2147483647", -1, false, "0", "0", "0", "0",
+     "4.61168601413242E18", TVerdict::GoSell},
+    {"hex and spaces", "  $64", "x0C8", "0X3E8", "+10", stSpsD, false, "5", "30", "10", "5000", "5000",
      TVerdict::GoSell},
 };
 
@@ -153,8 +67,11 @@ TEST(CalculateBatch, GivesTheResultsThePlayerSees) {
         CalculateBatch(Case.Ore, Case.Crystal, Case.Count, Case.Sell, Case.Type, Case.Blessed);
     const auto *Result = std::get_if<TCalcResult>(&Outcome);
     ASSERT_NE(Result, nullptr);
-    for (std::size_t I = 0; I < ResultLines.size(); ++I)
-      EXPECT_EQ(FormatResultNumber(Result->*ResultLines[I].Member), Case.Shown[I]) << ResultLines[I].Name;
+    EXPECT_EQ(FormatResultNumber(Result->CostPerShot), Case.Cost);
+    EXPECT_EQ(FormatResultNumber(Result->OreNeeded), Case.OreNeeded);
+    EXPECT_EQ(FormatResultNumber(Result->CrystalsNeeded), Case.CrystalsNeeded);
+    EXPECT_EQ(FormatResultNumber(Result->TotalCost), Case.Total);
+    EXPECT_EQ(FormatResultNumber(Result->Profit), Case.Profit);
     EXPECT_EQ(Result->Verdict, Case.Verdict);
   }
 }
