@@ -67,9 +67,8 @@ std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) 
   // with a four-byte separator; 40 bytes leave room for any int exponent.
   std::array<char, 40> Text{};
   char *Out = Text.data();
-  std::string SeparatorBytes;
-  AppendUtf8(SeparatorBytes, Separator);
-  const auto PutSeparator = [&] { Out = std::copy(SeparatorBytes.begin(), SeparatorBytes.end(), Out); };
+  const TUtf8Bytes SeparatorBytes = EncodeUtf8(Separator);
+  const auto PutSeparator = [&] { Out = std::copy_n(SeparatorBytes.Bytes.data(), SeparatorBytes.Size, Out); };
   if (Number.Negative)
     *Out++ = '-';
   const int Count = std::clamp(Number.Count, 1, static_cast<int>(ShownDigits));

@@ -65,6 +65,31 @@ inline constexpr std::string_view RangeErrorFirstLine = "Данные введе
 //   "a/" -> "a/."    "a-" -> "a-"    "Done." -> "Done."    "ошибка" -> "ошибка."    "" -> ""
 std::string WithFullStop(std::string_view Message);
 
-// Appends the UTF-8 form of a code point: one byte below 0x80, up to four.
+// The UTF-8 form of a code point: one byte below 0x80, up to four. The one
+// encoder; AppendUtf8 is the usual way to use it.
 //   U',' -> ","    U'٫' -> "\xD9\xAB"    U'😀' -> "\xF0\x9F\x98\x80"
-void AppendUtf8(std::string &Text, char32_t Character);
+struct TUtf8Bytes {
+  std::array<char, 4> Bytes{};
+  std::size_t Size = 0;
+};
+
+constexpr TUtf8Bytes EncodeUtf8(char32_t Character) {
+  const auto Byte = [](char32_t Bits) { return static_cast<char>(static_cast<unsigned char>(Bits)); };
+  if (Character < 0x80)
+    return {{Byte(Character)}, 1};
+  if (Character < 0x800)
+    return {{Byte(0xC0 | (Character >> 6)), Byte(0x80 | (Character & 0x3F))}, 2};
+  if (Character < 0x10000)
+    return {{Byte(0xE0 | (Character >> 12)), Byte(0x80 | ((Character >> 6) & 0x3F)),
+             Byte(0x80 | (Character & 0x3F))},
+            3};
+  return {{Byte(0xF0 | (Character >> 18)), Byte(0x80 | ((Character >> 12) & 0x3F)),
+           Byte(0x80 | ((Character >> 6) & 0x3F)), Byte(0x80 | (Character & 0x3F))},
+          4};
+}
+
+// Appends the UTF-8 form of a code point.
+inline void AppendUtf8(std::string &Text, char32_t Character) {
+  const TUtf8Bytes Utf8 = EncodeUtf8(Character);
+  Text.append(Utf8.Bytes.data(), Utf8.Size);
+}
