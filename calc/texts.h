@@ -20,17 +20,22 @@ inline constexpr std::array<std::string_view, 4> VerdictTexts = {
     "Прибыль низкая", // Low
     "Иди банчить",    // GoSell
 };
+static_assert(VerdictTexts.size() == static_cast<std::size_t>(TVerdict::GoSell) + 1,
+              "a verdict without words");
 
 //   VerdictText(TVerdict::GoSell) -> "Иди банчить"
 constexpr std::string_view VerdictText(TVerdict Verdict) {
   return VerdictTexts[static_cast<std::size_t>(Verdict)];
 }
 
-// One result number as the front ends show it.
+// One result number as the front ends show it: Name keys machine-readable
+// output ("CostPerShot"), Caption stands before the number in a line
+// ("Себестоимость одной таблетки, аден:"), Heading heads a table's column
+// ("Себестоимость"), and Member is the number itself.
 struct TResultLine {
-  std::string_view Name; // the key of machine-readable output: "CostPerShot"
-  std::string_view Caption; // what stands before the number: "Себестоимость одной таблетки, аден:"
-  std::string_view Heading; // a table column's heading: "Себестоимость"
+  std::string_view Name;
+  std::string_view Caption;
+  std::string_view Heading;
   double TCalcResult::*Member;
 };
 

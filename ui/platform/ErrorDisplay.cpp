@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "calc/texts.h"
-
 #include "ui/platform/ApplicationTitle.h"
 
 namespace {
