@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "calc/batch.h"
-#include "calc/breakeven.h"
+#include "calc/compare.h"
 #include "calc/format.h"
 #include "calc/shots.h"
 #include "calc/texts.h"
@@ -297,45 +297,17 @@ std::string CalcOutput(const TRequest &Request, const TCalcResult &Result, const
   return Out;
 }
 
-struct TRow {
-  std::int32_t Index = -1;
-  bool Blessed = false;
-  TCalcResult Result;
-  std::optional<std::int32_t> BreakEven;
-};
-
-// Every shot type, and its Blessed form where that has rates of its own.
-std::vector<TRow> CompareRows(const TRequest &Request) {
-  const std::string_view Ore = Request.Values[0];
-  const std::string_view Crystal = Request.Values[1];
-  const std::string_view Count = Request.Values[2];
-  const std::string_view Sell = Request.Values[3];
-  std::vector<TRow> Rows;
-  for (std::int32_t Index = 0; Index < ShotTypeCount; ++Index) {
-    for (const bool Blessed : {false, true}) {
-      if (Blessed && GetShotRates(Index, true) == GetShotRates(Index, false)) {
-        continue;
-      }
-      const TCalcOutcome Outcome = CalculateBatch(Ore, Crystal, Count, Sell, Index, Blessed);
-      Rows.push_back({Index, Blessed, std::get<TCalcResult>(Outcome),
-                      BreakEvenPrice(Ore, Crystal, Count, Index, Blessed)});
-    }
-  }
-  std::stable_sort(Rows.begin(), Rows.end(),
-                   [](const TRow &A, const TRow &B) { return A.Result.Profit > B.Result.Profit; });
-  return Rows;
-}
-
 std::string BreakEvenText(const std::optional<std::int32_t> &Price) {
   return Price ? std::to_string(*Price) : std::string();
 }
 
-std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows, const TWriter &Writer) {
+std::string CompareOutput(const TRequest &Request, const std::vector<TCompareRow> &Rows,
+                          const TWriter &Writer) {
   if (Request.Json) {
     std::string Out = "{\n  \"Separator\": " + JsonString(Writer.SeparatorText()) + ",\n  \"Rows\": [\n";
     for (std::size_t I = 0; I < Rows.size(); ++I) {
-      const TRow &Row = Rows[I];
-      Out += "    {\n" + Writer.JsonResult(Row.Index, Row.Blessed, Row.Result, "      ") + ",\n";
+      const TCompareRow &Row = Rows[I];
+      Out += "    {\n" + Writer.JsonResult(Row.ShotIndex, Row.Blessed, Row.Result, "      ") + ",\n";
       Out += "      \"BreakEvenPrice\": " + (Row.BreakEven ? std::to_string(*Row.BreakEven) : "null") + "\n";
       Out += I + 1 < Rows.size() ? "    },\n" : "    }\n";
     }
@@ -353,9 +325,9 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows
   }
   Header.emplace_back(VerdictHeading);
   Header.emplace_back(BreakEvenHeading);
-  for (const TRow &Row : Rows) {
+  for (const TCompareRow &Row : Rows) {
     std::vector<std::string> &Cells = Table.emplace_back();
-    Cells = {std::string(TypeText(Row.Index)), std::string(Row.Blessed ? BlessedYes : BlessedNo)};
+    Cells = {std::string(TypeText(Row.ShotIndex)), std::string(Row.Blessed ? BlessedYes : BlessedNo)};
     for (const TResultLine &Line : ResultLines) {
       Cells.push_back(Writer.Number(Row.Result.*Line.Member));
     }
@@ -487,7 +459,9 @@ int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std:
   if (Command == TCommand::Calc) {
     return Write(Out, Err, CalcOutput(Request, std::get<TCalcResult>(Outcome), Writer));
   }
-  return Write(Out, Err, CompareOutput(Request, CompareRows(Request), Writer));
+  const TCompareOutcome Compared =
+      CompareShotTypes(Request.Values[0], Request.Values[1], Request.Values[2], Request.Values[3]);
+  return Write(Out, Err, CompareOutput(Request, std::get<std::vector<TCompareRow>>(Compared), Writer));
 }
 
 int RunCommandLine(int argc, char **argv) {
