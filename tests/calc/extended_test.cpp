@@ -187,7 +187,8 @@ bool SameExtended(const TExtended &A, const TExtended &B) {
 constexpr int RandomCases = 1'000'000;
 
 TEST(TExtended, OperationsMatchAnExactReferenceOnRandomOperands) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const auto [A, B] = RandomOperands(Random);
@@ -212,7 +213,8 @@ long double ToLongDouble(const TExtended &Value) {
 TEST(TExtended, OperationsMatchX87OnRandomOperands) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const auto [A, B] = RandomOperands(Random);
@@ -264,7 +266,8 @@ std::string Describe(const TBatchCase &Case) {
 }
 
 TEST(ComputeBatch, MatchesAnExactReferenceOnAMillionHardInputs) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const TBatchCase Case = RandomBatch(Random, I);
@@ -290,7 +293,8 @@ TCalcResult X87Batch(const TCalcInput &In, const TShotRates &Rates) {
 TEST(ComputeBatch, MatchesX87OnAMillionHardInputs) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const TBatchCase Case = RandomBatch(Random, I);
