@@ -16,6 +16,7 @@
 
 #include "tests/ui/monkey/ActionLog.h"
 #include "tests/ui/monkey/Child.h"
+#include "tests/ui/monkey/Random.h"
 #include "tests/ui/monkey/Shrink.h"
 
 using monkey::Record;
@@ -97,6 +98,7 @@ class MonkeyEngineTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void everyDrawLandsInItsBand();
   void shrinksToWhatFails_data();
   void shrinksToWhatFails();
   void shrinkingOutOfTimeStillFails_data();
@@ -106,6 +108,19 @@ private slots:
   void childEnds_data();
   void childEnds();
 };
+
+// Each entry takes as many of the draws below the total as its weight, in one
+// band in the table's order, so a table draws as the chain of subtractions it
+// replaced; an entry of weight 0 is never drawn.
+void MonkeyEngineTest::everyDrawLandsInItsBand() {
+  const std::vector<monkey::Weighted<char>> table{{26, 'a'}, {0, 'b'}, {28, 'c'}, {1, 'd'}, {45, 'e'}};
+  QCOMPARE(monkey::totalWeight(table), 100);
+  QString bands;
+  for (int draw = 0; draw < 100; ++draw) {
+    bands += QChar::fromLatin1(table[monkey::entryAt(table, draw)].item);
+  }
+  QCOMPARE(bands, QString(26, u'a') + QString(28, u'c') + u'd' + QString(45, u'e'));
+}
 
 void MonkeyEngineTest::shrinksToWhatFails_data() {
   QTest::addColumn<int>("size");

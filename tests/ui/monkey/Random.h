@@ -35,20 +35,28 @@ template <typename T> struct Weighted {
   T item;
 };
 
-// One draw below the table's total, walked down the table: the same draw and
-// the same entry as a chain of `if (r < w) ...; r -= w;`.
-template <typename T> const T &pickWeighted(Random &random, const std::vector<Weighted<T>> &table) {
+template <typename T> int totalWeight(const std::vector<Weighted<T>> &table) {
   int total = 0;
   for (const Weighted<T> &entry : table) {
     total += entry.weight;
   }
-  int r = random.below(total);
-  for (const Weighted<T> &entry : table) {
-    if ((r -= entry.weight) < 0) {
-      return entry.item;
+  return total;
+}
+
+// The entry a draw below the total lands on, walking down the table: the
+// same entry as a chain of `if (r < w) ...; r -= w;` in the table's order.
+template <typename T> std::size_t entryAt(const std::vector<Weighted<T>> &table, int draw) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if ((draw -= table[i].weight) < 0) {
+      return i;
     }
   }
-  return table.back().item;
+  return table.size() - 1;
+}
+
+// One draw below the table's total.
+template <typename T> const T &pickWeighted(Random &random, const std::vector<Weighted<T>> &table) {
+  return table[entryAt(table, random.below(totalWeight(table)))].item;
 }
 
 } // namespace monkey
