@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/batch.h"
+#include "calc/texts.h"
 #include "tests/calc/seed.h"
 
 namespace {
@@ -282,7 +283,8 @@ std::string ReferenceFormat(double Value) {
 }
 
 TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;
@@ -301,8 +303,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
       const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
                           Random.Between(0, 9999)};
       const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
-      const double Values[] = {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit};
-      Value = Values[Random.Below(5)];
+      Value = R.*ResultLines[Random.Below(ResultLines.size())].Member;
     }
     }
     const std::string Want = ReferenceFormat(Value);
