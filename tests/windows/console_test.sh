@@ -68,7 +68,8 @@ else
 fi
 
 # 2. A session in a console: the lines where they were typed, each status in
-#    %ERRORLEVEL% after its own command, redirection and a pipe.
+#    %ERRORLEVEL% after its own command (1: the output could not be written to
+#    a full disk, wine's Z:\dev\full), redirection and a pipe.
 calc_lines='Себестоимость одной таблетки, аден: 5
 Ресурсов надо, руды: 30
 Ресурсов надо, кристаллов: 10
@@ -86,6 +87,8 @@ morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(winpath "$tmp/cal
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 1 1 x 1 2> $(winpath "$tmp/error.txt")
 echo status=%ERRORLEVEL%
+morvane-tabletki calc 100 200 1000 10 > Z:\dev\full 2> NUL
+echo status=%ERRORLEVEL%
 morvane-tabletki compare 100 3000 300 30 | find "SS C-grade" > $(winpath "$tmp/pipe.txt")
 echo status=%ERRORLEVEL%
 BAT
@@ -95,6 +98,7 @@ status=0
 status=2
 status=0
 status=2
+status=1
 status=0"
 # script gives wine a terminal, so cmd and the program get a real console.
 printf '#!/bin/sh\nexec %q cmd /c %q\n' "$wine" "$(winpath "$tmp/session.bat")" >"$tmp/session.sh"
@@ -104,7 +108,7 @@ timeout 120 script -qec "$tmp/session.sh" /dev/null </dev/null >"$tmp/console.ra
 sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$tmp/console.raw" >"$tmp/console.txt"
 shown=$(sed '/^$/d' "$tmp/console.txt")
 if [ "$shown" = "$expected_session" ]; then
-  pass "a session in a console: lines, Cyrillic, %ERRORLEVEL% 0 and 2"
+  pass "a session in a console: lines, Cyrillic, %ERRORLEVEL% 0, 2 and 1"
 else
   fail_check "a session in a console shows something else" "expected:" "$expected_session" "shown:" "$shown"
 fi
