@@ -13,7 +13,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 build=$release_build
-out="$root/docs/screenshots"
+shots="$root/docs/screenshots"
 windows=0
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -21,20 +21,22 @@ while [ $# -gt 0 ]; do
     --windows) windows=1; shift ;;
     -h | --help) sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
-    *) out=$1; shift ;;
+    *) shots=$1; shift ;;
   esac
 done
 
 # The unpacked zip of scripts/windows.sh, run by wine64 in the wine prefix of
-# that script (or a new one of its own); wine passes no QT_* variables, and the
+# its tests (or a new one of its own); wine passes no QT_* variables, and the
 # program finds its platform plugin beside itself.
 windows_program() {
-  exe=$(find "$root/build/windows/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
+  # shellcheck source=windows/lib.sh
+  . "$root/scripts/windows/lib.sh"
+  exe=$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
   [ -n "$exe" ] || fail "the Windows build is missing; make it with scripts/windows.sh"
-  launcher=(/usr/lib/wine/wine64)
-  [ -x "${launcher[0]}" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
+  launcher=("$wine")
+  [ -x "$wine" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
   prefix=windows-
-  export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/morvane-tabletki/wine64-prefix}
+  export WINEPREFIX=${WINEPREFIX:-$wine_prefix}
   export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 }
 
@@ -50,7 +52,7 @@ fi
 for tool in Xvfb xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing; install it with scripts/deps.sh --xvfb"
 done
-mkdir -p "$out"
+mkdir -p "$shots"
 
 main_title='Morvane II: Расчёт таблеток'
 error_title='Ошибка ввода данных'
@@ -139,8 +141,8 @@ capture() {
 # Writes the capture $1 as $2 in the output directory, without time stamps, so
 # an unchanged window gives an unchanged file.
 save() {
-  convert "$1" -strip -define png:exclude-chunks=date,time "$out/$prefix$2"
-  echo "$out/$prefix$2"
+  convert "$1" -strip -define png:exclude-chunks=date,time "$shots/$prefix$2"
+  echo "$shots/$prefix$2"
 }
 
 # Waits until two captures of window $1 a moment apart agree, so no shot

@@ -15,6 +15,9 @@ mingw_runtime_dirs=(/usr/lib/gcc/$mingw/12-posix /usr/$mingw/lib)
 # The window face, from fonts-wine; the program looks for it beside itself.
 window_face=/usr/share/wine/fonts/ms_sans_serif.ttf
 wine=/usr/lib/wine/wine64
+# A wine prefix of the build's own: the user's wine is left alone, and another
+# clone's tests never share its registry or its wineserver.
+wine_prefix=$out/wine64-prefix
 
 # Prints the prefix of the Qt that the configured build uses.
 built_qt_prefix() {

@@ -17,10 +17,10 @@ grep -q '^BUILD_TESTING:BOOL=ON' "$build_dir/CMakeCache.txt" ||
   fail "$build_dir has no tests; build it with scripts/windows.sh --test"
 wineserver=$(dirname "$wine")/wineserver
 
-# A prefix of our own, so the user's wine is left alone; Managed=N spares the
-# two seconds wine waits for a window manager when a window is destroyed.
+# Managed=N spares the two seconds wine waits for a window manager when a
+# window is destroyed.
 set_up_wine() {
-  export WINEPREFIX=$cache/wine64-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  export WINEPREFIX=$wine_prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
   local d path=
   for d in "$qt_prefix/bin" "${mingw_runtime_dirs[@]}"; do path+="Z:${d//\//\\};"; done
   export WINEPATH=$path
@@ -51,8 +51,24 @@ rm -rf "$face_copy"
 
 set_up_wine
 phase "tests under wine64, offscreen"
-DISPLAY= ctest --test-dir "$build_dir" -LE windows-platform -j "$jobs" --output-on-failure ||
-  fail "tests failed under wine on the offscreen platform (their output is above)"
+# wine keeps the user locale's settings, the decimal separator among them, in
+# the prefix's registry, and rewrites them whenever a program starts under
+# another locale; a test beside one of the other locale could read the wrong
+# separator. So the tests run in groups of one locale, side by side within a
+# group: the core's tests with those under C, then those under ru_RU.UTF-8,
+# then alone the command-line test that takes both in turn. Each group starts
+# after one program under its locale has rewritten the registry, so none of
+# its tests starts while another is still writing.
+offscreen() {
+  local locale=$1
+  shift
+  DISPLAY= LC_ALL=$locale LANG=$locale "$wine" cmd /c exit >/dev/null 2>&1 || fail "wine did not start"
+  DISPLAY= LC_ALL=C LANG=C ctest --test-dir "$build_dir" --output-on-failure "$@" ||
+    fail "tests failed under wine on the offscreen platform (their output is above)"
+}
+offscreen C -LE 'windows-platform|locale-ru_RU|locale-mixed' -j "$jobs"
+offscreen ru_RU.UTF-8 -L locale-ru_RU -j "$jobs"
+offscreen C -L locale-mixed
 
 phase "window tests under wine64, windows platform on Xvfb"
 # shellcheck source=../lib/xvfb.sh
