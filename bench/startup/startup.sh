@@ -4,42 +4,38 @@
 # from exec to the first paint of its main window, under a private Xvfb, and
 # prints the medians (with min and max) of the time and resident memory.
 # Usage: bench/startup/startup.sh [-B BUILD_DIR] [--no-build] [RUNS]
-#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default build/rel)
+#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default
+#                 build/release, as scripts/run.sh configures it)
 #   --no-build    skip the cmake --build of the three targets
 #   RUNS          runs of each, program and bare alternating (default 30)
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/common.sh"
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build/rel"
+build=$release_build
 runs=30
 rebuild=1
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
     --no-build) rebuild=0; shift ;;
-    -h | --help) sed -n '2,8s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *[!0-9]* | '') echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
     *) runs=$1; shift ;;
   esac
 done
 [ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  echo "startup.sh: $build is not a configured build directory; configure it with" >&2
-  echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release" >&2
-  exit 1
-fi
+[ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build directory; configure it with
+  scripts/run.sh, or cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release"
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$type" = Release ] || echo "startup.sh: warning: $build is a '${type:-no type}' build, not Release" >&2
 if [ "$rebuild" -eq 1 ]; then
-  cmake --build "$build" --target startup_probe_program startup_probe_bare startup_launch || {
-    echo "startup.sh: building the probes in $build failed (they need TABLETKI_BUILD_UI and TABLETKI_BUILD_BENCH on)" >&2
-    exit 1
-  }
+  quietly "building the probes in $build (they need TABLETKI_BUILD_UI and TABLETKI_BUILD_BENCH on)" \
+    cmake --build "$build" -j "$jobs" --target startup_probe_program startup_probe_bare startup_launch
 fi
 bin="$build/bench/startup"
 for f in startup_launch startup_probe_program startup_probe_bare; do
-  [ -x "$bin/$f" ] || { echo "startup.sh: $bin/$f is not built" >&2; exit 1; }
+  [ -x "$bin/$f" ] || fail "$bin/$f is not built"
 done
 
 # shellcheck source=../../scripts/lib/xvfb.sh
@@ -47,7 +43,7 @@ done
 xvfb_temp_dir
 tmp=$xvfb_dir
 
-xvfb_start "$tmp" || { echo "startup.sh: no X display" >&2; exit 1; }
+xvfb_start "$tmp" || fail "no X display"
 # No session bus runs here; an address that fails at once keeps libdbus from
 # forking a search along PATH for dbus-launch on every start.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
@@ -55,8 +51,7 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
 run() {
   "$bin/startup_launch" "$bin/startup_probe_$1" 2>>"$tmp/$1.err" || {
     cat "$tmp/$1.err" >&2
-    echo "startup.sh: the $1 probe failed" >&2
-    exit 1
+    fail "the $1 probe failed"
   }
 }
 
