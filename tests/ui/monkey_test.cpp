@@ -1412,9 +1412,7 @@ void MonkeyTest::randomUse() {
 }
 
 int main(int argc, char *argv[]) {
-  prepareApplication();
-  QApplication app(argc, argv);
-  setUpApplication();
+  ProgramApplication app(argc, argv);
   const QByteArray role = qgetenv(roleVariable);
   if (role == "explore") {
     return exploreChild(qEnvironmentVariable(fileVariable));
