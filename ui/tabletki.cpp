@@ -11,9 +11,9 @@
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/shots.h"
-#include "ui/platform/DesignStyle.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
+#include "ui/platform/UnscaledStyle.h"
 #include "ui_tabletki.h"
 
 namespace {
@@ -63,7 +63,7 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   ui.Label16->setAccessibleDescription(ui.Label15->text());
 
   // Laid out in pixels and never scaled, whatever the screen's DPI.
-  useDesignStyle(this);
+  useUnscaledStyle(this);
 
   // The window's one tab order.
   auto *keyboard = new KeyboardNavigator({ui.RadioGroup1, ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Button1,
