@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "ui/platform/WindowIcon.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+class LargerSizesAfterFirstPaint final : public QObject {
+public:
+  LargerSizesAfterFirstPaint(QWidget *window, QString file, QStringList largerFiles)
+      : QObject(window), window_(window), file_(std::move(file)), largerFiles_(std::move(largerFiles)) {
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) {
+      window_->removeEventFilter(this);
+      // Queued, so the whole first frame is painted and on the screen first.
+      QTimer::singleShot(0, this, [this] {
+        QIcon icon(file_);
+        for (const QString &larger : std::as_const(largerFiles_)) {
+          icon.addFile(larger);
+        }
+        window_->setWindowIcon(icon);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+private:
+  QPointer<QWidget> window_;
+  QString file_;
+  QStringList largerFiles_;
+};
+
+} // namespace
+
+void setWindowIconWithLargerSizesLater(QWidget *window, const QString &file, const QStringList &largerFiles) {
+  window->setWindowIcon(QIcon(file));
+  new LargerSizesAfterFirstPaint(window, file, largerFiles);
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Gives `window` the icon in `file` at once and adds the sizes in
+// `largerFiles`, for task switchers and docks that show the icon big, only
+// after the window's first paint. Decoding them and, on X11, handing the window
+// manager every size as pixels (about 360 KB for 48 to 256 pixels) would
+// otherwise come between the start and the first picture of the window. A
+// window that is never painted never decodes them.
+void setWindowIconWithLargerSizesLater(QWidget *window, const QString &file, const QStringList &largerFiles);
