@@ -2,22 +2,23 @@
 # SPDX-License-Identifier: MIT
 # Times the program's start-up against a bare Qt window of the same size, each
 # from exec to the first paint of its main window, under a private Xvfb, and
-# prints the medians (with min and max) of the time and resident memory.
+# prints side by side the medians (with min and max) of the time, the CPU time
+# used by then and the resident memory then.
 # Usage: bench/startup/startup.sh [-B BUILD_DIR] [--no-build] [RUNS]
-#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default build/rel)
+#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default build/release)
 #   --no-build    skip the cmake --build of the three targets
 #   RUNS          runs of each, program and bare alternating (default 30)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build/rel"
+build="$root/build/release"
 runs=30
 rebuild=1
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
     --no-build) rebuild=0; shift ;;
-    -h | --help) sed -n '2,8s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *[!0-9]* | '') echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
     *) runs=$1; shift ;;
   esac
@@ -80,23 +81,26 @@ stats() {
 
 declare -A median
 echo "start-up, exec to first paint of the main window: $runs runs each, median [min..max]"
-printf '%-13s %-24s %-24s %s\n' '' 'ms' 'VmRSS KiB' 'VmHWM KiB'
+row() { printf '%-13s %-22s %-22s %-24s %s\n' "$@"; }
+row '' 'ms' 'CPU ms' 'VmRSS KiB' 'VmHWM KiB'
 for who in program bare; do
   cells=()
-  for col in 1 2 3; do
+  for col in 1 2 3 4; do
     read -r med lo hi < <(stats "$tmp/$who.txt" "$col")
     median[$who$col]=$med
     digits=0
-    [ "$col" -eq 1 ] && digits=1
+    [ "$col" -le 2 ] && digits=1
     cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
   done
-  printf '%-13s %-24s %-24s %s\n' "$who" "${cells[@]}"
+  row "$who" "${cells[@]}"
 done
 ratio() { awk -v a="${median[program$1]}" -v b="${median[bare$1]}" 'BEGIN { printf "%.3f", a / b }'; }
-printf '%-13s %-24s %-24s %s\n' 'program/bare' "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
+row 'program/bare' "$(ratio 1)" "$(ratio 2)" "$(ratio 3)" "$(ratio 4)"
 # Each program run and the bare run after it share the machine's state of the
 # moment, so the ratio within pairs drifts less with other load.
-paired=$(paste -d' ' "$tmp/program.txt" "$tmp/bare.txt" | awk '{ print $1 / $4 }' | sort -g |
-  awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median of the time ratio within each program-bare pair: $paired"
-echo "aim: program/bare at most 1.15 in time; load average at the start $load (other work skews the times)"
+paired() {
+  paste -d' ' "$tmp/program.txt" "$tmp/bare.txt" | awk -v c="$1" '{ print $c / $(c + 4) }' | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+echo "median of the ratio within each program-bare pair: time $(paired 1), CPU $(paired 2)"
+echo "aim: program/bare at most 1.0 in time; load average at the start $load (other work skews the times)"
