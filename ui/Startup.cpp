@@ -2,7 +2,6 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
+#include "ui/platform/WindowIcon.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(be
     setStyle(style);
   }
   installFormFont();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
+  setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")}));
 }
 
 int runProgram(ProgramApplication &app) {

@@ -2,7 +2,8 @@
 #include "ui/platform/WindowIcon.h"
 
 #include <QEvent>
-#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -24,11 +25,7 @@ protected:
       window_->removeEventFilter(this);
       // Queued, so the whole first frame is painted and on the screen first.
       QTimer::singleShot(0, this, [this] {
-        QIcon icon(file_);
-        for (const QString &larger : std::as_const(largerFiles_)) {
-          icon.addFile(larger);
-        }
-        window_->setWindowIcon(icon);
+        window_->setWindowIcon(pngIcon(QStringList{file_} + largerFiles_));
         deleteLater();
       });
     }
@@ -43,7 +40,20 @@ private:
 
 } // namespace
 
+QIcon pngIcon(const QStringList &files) {
+  QIcon icon;
+  for (const QString &file : files) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
+  }
+  return icon;
+}
+
 void setWindowIconWithLargerSizesLater(QWidget *window, const QString &file, const QStringList &largerFiles) {
-  window->setWindowIcon(QIcon(file));
+  window->setWindowIcon(pngIcon({file}));
   new LargerSizesAfterFirstPaint(window, file, largerFiles);
 }
