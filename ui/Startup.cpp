@@ -2,7 +2,6 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -11,15 +10,23 @@
 
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
+#include "ui/platform/WindowIcon.h"
 
-void prepareApplication() {
+namespace {
+
+// Runs before the QApplication base is built, as an argument of its
+// constructor.
+int &beforeQt(int &argc) {
   // Every window is laid out in screen pixels, and the two small windows scale
   // themselves; Qt must not scale the geometry on top of that.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   prepareFormFontEngine();
+  return argc;
 }
+
+} // namespace
 
 bool displayAvailable(int argc, char *argv[]) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -53,18 +60,17 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
   group.addSecondary(&About);
 }
 
-void setUpApplication() {
+ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(beforeQt(argc), argv) {
   // The windows are drawn for the classic Windows look: the radio group's
   // caption inside its frame and a lowered bevel.
   if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
-    QApplication::setStyle(style);
+    setStyle(style);
   }
   installFormFont();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
+  setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")}));
 }
 
-int runProgram(QApplication &app) {
-  setUpApplication();
+int runProgram(ProgramApplication &app) {
   ProgramWindows windows(screenPixelsPerInch());
   showAtLaunch(&windows.Form1, launchShowState());
   return app.exec();

@@ -170,11 +170,12 @@ void LaunchTest::taskbarShowsTheProgramIcon() {
   QVERIFY(mainIcon != nullptr);
   windows->Form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
+  // The larger sizes come after the first paint, and MAINICON stays.
+  QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
+               QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
   const auto handle = reinterpret_cast<HWND>(windows->Form1.winId());
   QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
   QVERIFY(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0) != 0);
-  QCOMPARE(windows->Form1.windowIcon().availableSizes(),
-           QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 #else
   QSKIP("Windows only");
 #endif

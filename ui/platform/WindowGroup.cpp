@@ -139,7 +139,9 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
-    } else if (event->type() == QEvent::Show) {
+    } else if (event->type() == QEvent::Show ||
+               (event->type() == QEvent::WindowIconChange && main_->testAttribute(Qt::WA_WState_Created))) {
+      // A new window icon would give the taskbar the window's own big one again.
       useProgramIconForTaskbar(main_);
     }
     return false;

@@ -21,7 +21,8 @@ void showWindow(QWidget *window);
 //    it, and restoring the main window brings them back; on Windows, where
 //    the main window's taskbar entry is the program's only one, they are
 //    hidden meanwhile instead;
-//  - on Windows, the taskbar entry shows the program's MAINICON.
+//  - on Windows, the taskbar entry shows the program's MAINICON, also after
+//    the main window's icon changes.
 class WindowGroup : public QObject {
   Q_OBJECT
 
