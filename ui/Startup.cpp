@@ -5,12 +5,11 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
+#include "ui/platform/NativeWindow.h"
 
 void prepareApplication() {
   // Every window is laid out in screen pixels, and the two small windows scale
@@ -18,31 +17,7 @@ void prepareApplication() {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  prepareFormFontEngine();
-}
-
-bool displayAvailable(int argc, char *argv[]) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i) {
-    // Qt takes the option with one dash or two.
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-      platform = argv[i + 1];
-    }
-  }
-  const bool needsDisplay =
-      platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
-  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fputs("morvane-tabletki: no display found (DISPLAY is not set); start it in a graphical session\n",
-               stderr);
-    return false;
-  }
-#else
-  Q_UNUSED(argc);
-  Q_UNUSED(argv);
-#endif
-  return true;
+  chooseQtPlatform();
 }
 
 ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)

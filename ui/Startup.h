@@ -3,19 +3,16 @@
 
 #include "ui/Error.h"
 #include "ui/Info.h"
+#include "ui/platform/NativeWindow.h" // displayAvailable, before the QApplication
 #include "ui/platform/WindowGroup.h"
 #include "ui/tabletki.h"
 
 class QApplication;
 
 // What must happen before the QApplication exists: the windows are laid out in
-// screen pixels, so Qt's own high-DPI scaling is switched off.
+// screen pixels, so Qt's own high-DPI scaling is switched off; and the
+// platform's choice of Qt platform (chooseQtPlatform).
 void prepareApplication();
-
-// Qt aborts when it finds no display; this says so in one line on standard
-// error instead and returns false. The platform is Qt's: a -platform option
-// among the arguments, else QT_QPA_PLATFORM.
-bool displayAvailable(int argc, char *argv[]);
 
 // The program's three windows, created hidden in this order (members are built
 // in declaration order) and destroyed in reverse when the program ends. The

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 
 #include <cstdio>
+
+#include "ui/platform/NativeWindow.h"
 
 namespace {
 
@@ -35,6 +38,29 @@ bool systemHasFace() {
   return QFontInfo(probe).family().compare(faceName, Qt::CaseInsensitive) == 0;
 }
 
+// Read here and added from memory: Qt's font engine on Windows opens a font
+// file by its 8-bit name, so adding it by path fails in a folder whose name the
+// system's code page cannot spell (a Cyrillic user name on an English system).
+bool addFaceFromFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return false;
+  }
+  return QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
+}
+
+// Where the user finds the face when it is missing: in the program's folder
+// when a file comes with the program, else in the package.
+QString whereTheFaceComesFrom() {
+  for (const char *file : faceFiles) {
+    if (file != nullptr && shippedWithProgram(file)) {
+      return QStringLiteral("it comes in the program's folder as ") +
+             QDir::toNativeSeparators(QString::fromUtf8(file));
+    }
+  }
+  return QStringLiteral("it comes with the package fonts-wine");
+}
+
 bool loadFaceFile(bool shipped) {
   for (const char *file : faceFiles) {
     if (file == nullptr || shippedWithProgram(file) != shipped) {
@@ -42,7 +68,7 @@ bool loadFaceFile(bool shipped) {
     }
     const QString path = shipped ? QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(file)
                                  : QString::fromUtf8(file);
-    if (QFontDatabase::addApplicationFont(path) >= 0 && QFontDatabase::hasFamily(faceName)) {
+    if (addFaceFromFile(path) && QFontDatabase::hasFamily(faceName)) {
       return true;
     }
   }
@@ -54,15 +80,10 @@ bool faceAvailable() {
     if (loadFaceFile(true) || systemHasFace() || loadFaceFile(false)) {
       return true;
     }
-#ifdef Q_OS_WIN
-    std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes in the program's folder as "
-               "fonts\\ms_sans_serif.ttf. Using the default sans-serif, some texts may not fit.\n",
-               stderr);
-#else
-    std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes with the package "
-               "fonts-wine. Using the default sans-serif, some texts may not fit.\n",
-               stderr);
-#endif
+    std::fprintf(stderr,
+                 "morvane-tabletki: font \"MS Sans Serif\" not found; %s. Using the default sans-serif, "
+                 "some texts may not fit.\n",
+                 whereTheFaceComesFrom().toLocal8Bit().constData());
     return false;
   }();
   return available;
@@ -75,9 +96,8 @@ QFont formFont(int pixelHeight) {
   if (faceAvailable() && pixelHeight == designFontPixelHeight) {
     font.setFamily(faceName);
   } else {
-    font.setFamilies({});
     font.setStyleHint(QFont::SansSerif);
-    font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setFamilies(systemSansSerifFamilies());
   }
   font.setPixelSize(pixelHeight);
   font.setWeight(QFont::Normal);
@@ -87,10 +107,3 @@ QFont formFont(int pixelHeight) {
 
 void installFormFont() { QApplication::setFont(formFont()); }
 
-void prepareFormFontEngine() {
-#ifdef Q_OS_WIN
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-  }
-#endif
-}

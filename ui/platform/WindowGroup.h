@@ -18,9 +18,10 @@ void showWindow(QWidget *window);
 //  - a secondary window hidden while active hands the activation back to the
 //    main window, which puts the focus back where it was;
 //  - minimizing the main window minimizes every visible secondary window with
-//    it, and restoring the main window brings them back; on Windows, where
-//    the main window's taskbar entry is the program's only one, they are
-//    hidden meanwhile instead;
+//    it, and restoring the main window brings them back in their former
+//    stacking, the window that was active on top and active again; on
+//    Windows, where the main window's taskbar entry is the program's only
+//    one, they are hidden meanwhile instead;
 //  - on Windows, the taskbar entry shows the program's MAINICON.
 class WindowGroup : public QObject {
   Q_OBJECT
@@ -35,9 +36,14 @@ protected:
 
 private:
   void mainWindowStateChanged();
+  void noteActivation(QWidget *window);
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
   QList<QPointer<QWidget>> minimizedWithMain_;
+  // The group's windows from the least to the most recently activated: the
+  // window systems raise the window they activate, so this is their stacking.
+  QList<QPointer<QWidget>> activationOrder_;
+  QList<QPointer<QWidget>> stackingBeforeMinimize_;
   bool mainMinimized_ = false;
 };
