@@ -110,9 +110,20 @@ void WindowGroup::mainWindowStateChanged() {
     }
   }
   minimizedWithMain_.clear();
-  // The window system puts the restored main window on top; the windows go
-  // back into their former order, the last active one on top and active again.
-  QList<QPointer<QWidget>> order = std::exchange(stackingBeforeMinimize_, {});
+  // The windows go back into their former order, the last active one on top
+  // and active again. Queued: this runs inside the main window's state change,
+  // before its own restore reaches the window system, which would put it on
+  // top after everything done here.
+  QMetaObject::invokeMethod(
+      this,
+      [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable { restack(std::move(order)); },
+      Qt::QueuedConnection);
+}
+
+void WindowGroup::restack(QList<QPointer<QWidget>> order) {
+  if (!main_ || main_->isMinimized()) {
+    return;
+  }
   order.removeIf([](const QPointer<QWidget> &window) { return !window || !window->isVisible(); });
   if (!order.contains(main_)) {
     order.prepend(main_);

@@ -37,6 +37,7 @@ protected:
 private:
   void mainWindowStateChanged();
   void noteActivation(QWidget *window);
+  void restack(QList<QPointer<QWidget>> order);
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
