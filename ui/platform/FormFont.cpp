@@ -106,4 +106,3 @@ QFont formFont(int pixelHeight) {
 }
 
 void installFormFont() { QApplication::setFont(formFont()); }
-

@@ -18,4 +18,6 @@ void showAgainOnRestore(QWidget *) {}
 
 std::optional<int> launchShowCommand() { return std::nullopt; }
 
-QStringList systemSansSerifFamilies() { return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()}; }
+QStringList systemSansSerifFamilies() {
+  return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+}

@@ -86,4 +86,6 @@ std::optional<int> launchShowCommand() {
 
 // Windows' own sans-serif dialog face; Tahoma where a system (wine's) has only
 // that. Never the FreeType engine's serif default.
-QStringList systemSansSerifFamilies() { return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")}; }
+QStringList systemSansSerifFamilies() {
+  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
+}
