@@ -38,17 +38,6 @@ bool systemHasFace() {
   return QFontInfo(probe).family().compare(faceName, Qt::CaseInsensitive) == 0;
 }
 
-// Read here and added from memory: Qt's font engine on Windows opens a font
-// file by its 8-bit name, so adding it by path fails in a folder whose name the
-// system's code page cannot spell (a Cyrillic user name on an English system).
-bool addFaceFromFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return false;
-  }
-  return QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
-}
-
 // Where the user finds the face when it is missing: in the program's folder
 // when a file comes with the program, else in the package.
 QString whereTheFaceComesFrom() {
@@ -68,7 +57,7 @@ bool loadFaceFile(bool shipped) {
     }
     const QString path = shipped ? QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(file)
                                  : QString::fromUtf8(file);
-    if (addFaceFromFile(path) && QFontDatabase::hasFamily(faceName)) {
+    if (addFontFile(path) >= 0 && QFontDatabase::hasFamily(faceName)) {
       return true;
     }
   }
@@ -90,6 +79,17 @@ bool faceAvailable() {
 }
 
 } // namespace
+
+// Read here and added from memory: Qt's font engine on Windows opens a font
+// file by its 8-bit name, so adding it by path fails in a folder whose name the
+// system's code page cannot spell (a Cyrillic user name on an English system).
+int addFontFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
 
 QFont formFont(int pixelHeight) {
   QFont font;

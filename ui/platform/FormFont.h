@@ -17,5 +17,9 @@ inline constexpr int designFontPixelHeight = 11;
 // read and added from memory, so it loads from any folder.
 QFont formFont(int pixelHeight = designFontPixelHeight);
 
+// Adds the font file at path to the application's fonts, from any folder;
+// Qt's font id, or -1 when the file cannot be read or holds no font.
+int addFontFile(const QString &path);
+
 // Makes formFont() the application's font, so every window and control uses it.
 void installFormFont();
