@@ -3,6 +3,7 @@
 // environment. qt_platform_session_test.sh checks the program's real start on
 // real X and Wayland displays.
 
+#include <QApplication>
 #include <QTest>
 
 #include "ui/platform/QtPlatformChoice.h"
@@ -128,5 +129,6 @@ private slots:
   }
 };
 
-QTEST_APPLESS_MAIN(QtPlatformTest)
+// A QApplication, so that a -platform option is taken as Qt takes it.
+QTEST_MAIN(QtPlatformTest)
 #include "qt_platform_test.moc"

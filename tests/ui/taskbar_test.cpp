@@ -81,6 +81,11 @@ QStringList stacking(const QList<QWidget *> &windows) {
   return names;
 }
 
+QString activeWindowName() {
+  const QWidget *active = QApplication::activeWindow();
+  return active ? active->objectName() : QStringLiteral("none");
+}
+
 } // namespace
 
 class TaskbarTest : public WindowsFixture {
@@ -115,8 +120,9 @@ private slots:
     QTRY_COMPARE(taskbarState(er), QStringLiteral("no taskbar entry"));
   }
 
-  // The windows open in the row's order (each shown on top and active), then
-  // the main window is minimized and restored: they come back as they were.
+  // The windows open in the row's order (each shown on top), then the main
+  // window is minimized and restored: they come back as they were, the one on
+  // top active.
   void restoreKeepsTheStacking_data() {
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("stacked");
@@ -136,13 +142,13 @@ private slots:
       QVERIFY(QTest::qWaitForWindowActive(window));
     }
     QTRY_COMPARE(stacking(all), stacked);
-    QWidget *active = QApplication::activeWindow();
 
     windows->Form1.showMinimized();
     QTRY_COMPARE(stacking(all), QStringList());
     windows->Form1.showNormal();
     QTRY_COMPARE(stacking(all), stacked);
-    QTRY_COMPARE(QApplication::activeWindow(), active);
+    // The one on top is the active one.
+    QTRY_COMPARE(activeWindowName(), stacked.last());
   }
 };
 

@@ -78,6 +78,23 @@ bool faceAvailable() {
   return available;
 }
 
+// The first of the system's sans-serif faces that Qt can draw at that height.
+// Given a face it cannot load, Qt takes any face at all (on Windows' FreeType
+// engine the first in the alphabet, a serif one), so each is tried here. When
+// none resolves to itself, as fontconfig's alias "Sans Serif" never does, the
+// first stands and the system resolves it.
+QString systemSansSerif(int pixelHeight) {
+  const QStringList families = systemSansSerifFamilies();
+  for (const QString &family : families) {
+    QFont probe(family);
+    probe.setPixelSize(pixelHeight);
+    if (QFontInfo(probe).family().compare(family, Qt::CaseInsensitive) == 0) {
+      return family;
+    }
+  }
+  return families.value(0);
+}
+
 } // namespace
 
 // Read here and added from memory: Qt's font engine on Windows opens a font
@@ -97,7 +114,7 @@ QFont formFont(int pixelHeight) {
     font.setFamily(faceName);
   } else {
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies(systemSansSerifFamilies());
+    font.setFamily(systemSansSerif(pixelHeight));
   }
   font.setPixelSize(pixelHeight);
   font.setWeight(QFont::Normal);

@@ -84,8 +84,9 @@ std::optional<int> launchShowCommand() {
   return std::nullopt;
 }
 
-// Windows' own sans-serif dialog face; Tahoma where a system (wine's) has only
-// that. Never the FreeType engine's serif default.
+// Windows' own sans-serif dialog faces, then the faces wine registers from its
+// host, where it has Tahoma only as a face Qt's FreeType engine cannot open.
 QStringList systemSansSerifFamilies() {
-  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
+  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
+          QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }

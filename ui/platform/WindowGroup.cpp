@@ -39,6 +39,22 @@ void showWindow(QWidget *window) {
 
 WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow) {
   mainWindow->installEventFilter(this);
+  // A window activated is raised too. The native window's activation, as the
+  // window system reports it: the widgets hear of it later on some systems.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+    if (focus == nullptr) {
+      return;
+    }
+    if (main_ && main_->windowHandle() == focus) {
+      noteRaised(main_);
+      return;
+    }
+    for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
+      if (window && window->windowHandle() == focus) {
+        noteRaised(window);
+      }
+    }
+  });
 }
 
 void WindowGroup::addSecondary(QWidget *window) {
@@ -48,8 +64,9 @@ void WindowGroup::addSecondary(QWidget *window) {
 }
 
 bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::WindowActivate) {
-    noteActivation(qobject_cast<QWidget *>(watched));
+  if (event->type() == QEvent::Show) {
+    // A window shown goes on top, whether or not the system activates it.
+    noteRaised(qobject_cast<QWidget *>(watched));
   }
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
@@ -90,7 +107,7 @@ void WindowGroup::mainWindowStateChanged() {
   mainMinimized_ = minimized;
   if (minimized) {
     stackingBeforeMinimize_.clear();
-    for (const QPointer<QWidget> &window : std::as_const(activationOrder_)) {
+    for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
       if (window && window->isVisible() && (window == main_ || !window->isMinimized())) {
         stackingBeforeMinimize_.append(window);
       }
@@ -134,13 +151,13 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   order.last()->activateWindow();
 }
 
-void WindowGroup::noteActivation(QWidget *window) {
-  // The system's own activation of another window while the main window is
-  // being minimized says nothing of the order the user left.
+void WindowGroup::noteRaised(QWidget *window) {
+  // What the system does to the windows while the main window is minimized
+  // says nothing of the order the user left.
   if (window == nullptr || mainMinimized_ || (main_ && main_->isMinimized())) {
     return;
   }
-  activationOrder_.removeAll(window);
-  activationOrder_.removeAll(nullptr);
-  activationOrder_.append(window);
+  raiseOrder_.removeAll(window);
+  raiseOrder_.removeAll(nullptr);
+  raiseOrder_.append(window);
 }

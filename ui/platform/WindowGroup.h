@@ -36,15 +36,15 @@ protected:
 
 private:
   void mainWindowStateChanged();
-  void noteActivation(QWidget *window);
+  void noteRaised(QWidget *window);
   void restack(QList<QPointer<QWidget>> order);
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
   QList<QPointer<QWidget>> minimizedWithMain_;
-  // The group's windows from the least to the most recently activated: the
-  // window systems raise the window they activate, so this is their stacking.
-  QList<QPointer<QWidget>> activationOrder_;
+  // The group's windows from the least to the most recently shown or
+  // activated: each of those puts a window on top, so this is their stacking.
+  QList<QPointer<QWidget>> raiseOrder_;
   QList<QPointer<QWidget>> stackingBeforeMinimize_;
   bool mainMinimized_ = false;
 };
