@@ -127,10 +127,10 @@ void WindowGroup::mainWindowStateChanged() {
     }
   }
   minimizedWithMain_.clear();
-  // The windows go back into their former order, the last active one on top
-  // and active again. Queued: this runs inside the main window's state change,
-  // before its own restore reaches the window system, which would put it on
-  // top after everything done here.
+  // The windows go back into their former order, the one on top active.
+  // Queued: this runs inside the main window's state change, before its own
+  // restore reaches the window system, which would put it on top after
+  // everything done here.
   QMetaObject::invokeMethod(
       this,
       [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable { restack(std::move(order)); },

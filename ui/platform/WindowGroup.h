@@ -19,9 +19,9 @@ void showWindow(QWidget *window);
 //    main window, which puts the focus back where it was;
 //  - minimizing the main window minimizes every visible secondary window with
 //    it, and restoring the main window brings them back in their former
-//    stacking, the window that was active on top and active again; on
-//    Windows, where the main window's taskbar entry is the program's only
-//    one, they are hidden meanwhile instead;
+//    stacking, the one on top active; on Windows, where the main window's
+//    taskbar entry is the program's only one, they are hidden meanwhile
+//    instead;
 //  - on Windows, the taskbar entry shows the program's MAINICON.
 class WindowGroup : public QObject {
   Q_OBJECT
