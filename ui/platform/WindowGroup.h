@@ -13,7 +13,11 @@ void showWindow(QWidget *window);
 
 // The program's windows as one program on the desktop:
 //  - only the main window has a taskbar entry; the secondary windows are
-//    top-level windows of their own, so the main window can cover them;
+//    top-level windows of their own, so the main window can cover them. The
+//    entry is the main window's own and shows its caption, the name the menu
+//    entry and the title bar give the program too; an entry of a hidden
+//    window titled from the executable's name would lose the window's
+//    thumbnail and its own minimize and restore in the taskbar;
 //  - closing a secondary window hides it, and never ends the program;
 //  - a secondary window hidden while active hands the activation back to the
 //    main window, which puts the focus back where it was;
