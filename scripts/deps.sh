@@ -6,7 +6,8 @@
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
 #   --package  the .deb and the tools that check it and the installed files
-#   --xvfb     a virtual X server and the tools that drive and photograph it
+#   --xvfb     a virtual X server and the tools that drive and photograph it, and a
+#              headless Wayland compositor with Qt's Wayland platform
 #   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
 #              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
 #   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
@@ -19,7 +20,7 @@ for arg in "$@"; do
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
     --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 clang libclang-rt-14-dev clang-format) ;;
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
-    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
+    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi weston qt6-wayland) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip googletest) ;;

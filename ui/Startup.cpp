@@ -4,12 +4,11 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
+#include "ui/platform/NativeWindow.h"
 #include "ui/platform/WindowIcon.h"
 
 namespace {
@@ -22,35 +21,11 @@ int &beforeQt(int &argc) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  prepareFormFontEngine();
+  chooseQtPlatform();
   return argc;
 }
 
 } // namespace
-
-bool displayAvailable(int argc, char *argv[]) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i) {
-    // Qt takes the option with one dash or two.
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-      platform = argv[i + 1];
-    }
-  }
-  const bool needsDisplay =
-      platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
-  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fputs("morvane-tabletki: no display found (DISPLAY is not set); start it in a graphical session\n",
-               stderr);
-    return false;
-  }
-#else
-  Q_UNUSED(argc);
-  Q_UNUSED(argv);
-#endif
-  return true;
-}
 
 ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)
     : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), group(&Form1) {

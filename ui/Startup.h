@@ -3,15 +3,11 @@
 
 #include "ui/Error.h"
 #include "ui/Info.h"
+#include "ui/platform/NativeWindow.h" // displayAvailable, before the QApplication
 #include "ui/platform/WindowGroup.h"
 #include "ui/tabletki.h"
 
 #include <QApplication>
-
-// Qt aborts when it finds no display; this says so in one line on standard
-// error instead and returns false. The platform is Qt's: a -platform option
-// among the arguments, else QT_QPA_PLATFORM.
-bool displayAvailable(int argc, char *argv[]);
 
 // The program's three windows, created hidden in this order (members are built
 // in declaration order) and destroyed in reverse when the program ends. The
@@ -30,7 +26,8 @@ struct ProgramWindows {
 
 // The QApplication the windows are made for. What Qt reads as it starts is set
 // first: the windows are laid out in screen pixels, so Qt's own high-DPI
-// scaling is off. Then the application-wide look: the style the windows are
+// scaling is off, and the platform's choice of Qt platform is made
+// (chooseQtPlatform). Then the application-wide look: the style the windows are
 // drawn for, the window font and the application icon.
 class ProgramApplication : public QApplication {
 public:
