@@ -35,10 +35,14 @@ const encoder = new TextEncoder();
 /** @param {string} text */
 const utf8 = (text) => encoder.encode(text.replace(/[\uD800-\uDFFF]/gu, "?"));
 
-// The browser's regional decimal separator, read on every press so that a
-// change of language counts from the next calculation on.
+// The regional decimal separator: that of the languages the user prefers
+// (the browser's language settings), read on every press so that a change
+// counts from the next calculation on. Intl's own default follows the
+// browser's interface language instead, which a Russian player's English
+// browser would get wrong.
 const regionalSeparator = () =>
-  new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === "decimal")?.value ?? "";
+  new Intl.NumberFormat(navigator.languages).formatToParts(1.5).find((part) => part.type === "decimal")?.value ??
+  "";
 
 const itemIndex = () => radios.findIndex((radio) => radio.checked);
 

@@ -103,6 +103,8 @@ const singleCsp = [
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
   "img-src data:",
+  // The core's loader tries to fetch its inline .wasm before it decodes it.
+  "connect-src data:",
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
