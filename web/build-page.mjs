@@ -3,7 +3,7 @@
 //   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm,
 //               the icons, manifest.webmanifest and sw.js;
 //   OUT/morvane-tabletki-VERSION.html, the same page in one file.
-// The shot type list and the comparison's headers are written into the page
+// The shot type list and the comparison's headings are written into the page
 // from the core itself, so the page holds no second copy of them.
 //
 // Usage: node build-page.mjs CORE_DIR OUT_DIR VERSION
@@ -31,13 +31,18 @@ const shotItems = texts.ShotItems.map(
   (/** @type {string} */ item, /** @type {number} */ i) =>
     `<label><input type="radio" name="RadioGroup1" id="RadioGroup1Item${i}" value="${i}">${escape(item)}</label>`
 ).join("\n");
-const compareHead = texts.CompareColumns.map((/** @type {string} */ c) => `<th scope="col">${escape(c)}</th>`).join(
+const compareHead = texts.CompareHeadings.map((/** @type {string} */ c) => `<th scope="col">${escape(c)}</th>`).join(
   ""
 );
 
 const template = read(join(here, "index.html"))
   .replace("<!--@SHOT_ITEMS@-->", shotItems)
   .replace("<!--@COMPARE_HEAD@-->", compareHead);
+// Each result the core names has its one label on the page, and no label a name the core lacks.
+const labelNames = [...template.matchAll(/data-result="([^"]*)"/g)].map((m) => m[1]).sort();
+if (JSON.stringify(labelNames) !== JSON.stringify([...texts.ResultNames].sort())) {
+  throw new Error(`the page's result labels ${labelNames} are not the core's ${texts.ResultNames}`);
+}
 
 const icons = {
   "icon-32.png": join(res, "form1.png"),

@@ -60,6 +60,7 @@ class Server:
     def stop(self):
         self.process.terminate()
         self.process.wait()
+        self.process.stdout.close()
 
 
 def ui_texts(name):
@@ -667,4 +668,4 @@ class OneFileInRussian(WindowChecks, PageCase):
 
 if __name__ == "__main__":
     SITE, FILE = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
