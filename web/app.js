@@ -17,7 +17,7 @@ const aboutWindow = /** @type {HTMLDialogElement} */ (byId("About"));
 const messageBox = /** @type {HTMLDialogElement} */ (byId("MessageBox"));
 
 /**
- * @typedef {{Outcome: "result", Lines: Record<string, string>, Rows: string[][]}
+ * @typedef {{Outcome: "result", Lines: Record<string, string>, Rows: string}
  *   | {Outcome: "conversion", Message: string} | {Outcome: "range"}} Answer
  * @typedef {{Press(ore: Uint8Array, crystal: Uint8Array, count: Uint8Array, sell: Uint8Array,
  *   index: number, blessed: boolean, separator: string): Answer}} Core
@@ -62,7 +62,8 @@ async function press() {
     for (const label of document.querySelectorAll("[data-result]")) {
       label.textContent = answer.Lines[/** @type {HTMLElement} */ (label).dataset.result ?? ""];
     }
-    showComparison(answer.Rows);
+    // Cells end in U+001F, rows in U+001E.
+    showComparison(answer.Rows.split("\x1e").slice(0, -1).map((row) => row.split("\x1f").slice(0, -1)));
     writeLink();
   } else if (answer.Outcome === "conversion") {
     showMessage(answer.Message);

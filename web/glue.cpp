@@ -43,25 +43,31 @@ std::string_view ShotTypeText(std::int32_t Index) {
 }
 
 // The comparison's rows: type, Blessed, the five numbers, the verdict and the
-// break-even price, each as the text a cell shows.
-val CompareCells(const std::vector<TCompareRow> &Rows, char32_t Sep) {
-  val Table = val::array();
+// break-even price, each as the text a cell shows. They cross to JavaScript
+// as one text, cells ended by U+001F and rows by U+001E (no cell holds
+// either), because a call through embind for each cell would cost several
+// times the comparison itself.
+std::string CompareCells(const std::vector<TCompareRow> &Rows, char32_t Sep) {
+  std::string Table;
+  const auto Cell = [&Table](std::string_view Text) {
+    Table += Text;
+    Table += '\x1F';
+  };
   for (const TCompareRow &Row : Rows) {
-    val Cells = val::array();
-    Cells.call<void>("push", Text(ShotTypeText(Row.ShotIndex)));
-    Cells.call<void>("push", Text(Row.Blessed ? BlessedYes : BlessedNo));
+    Cell(ShotTypeText(Row.ShotIndex));
+    Cell(Row.Blessed ? BlessedYes : BlessedNo);
     for (const TResultLine &Line : ResultLines) {
-      Cells.call<void>("push", FormatResultNumber(Row.Result.*Line.Member, Sep));
+      Cell(FormatResultNumber(Row.Result.*Line.Member, Sep));
     }
-    Cells.call<void>("push", Text(VerdictText(Row.Result.Verdict)));
-    Cells.call<void>("push", Row.BreakEven ? std::to_string(*Row.BreakEven) : std::string());
-    Table.call<void>("push", Cells);
+    Cell(VerdictText(Row.Result.Verdict));
+    Cell(Row.BreakEven ? std::to_string(*Row.BreakEven) : std::string());
+    Table += '\x1E';
   }
   return Table;
 }
 
 // One press of the calculate button. The answer is an object:
-//   {Outcome: "result", Lines: {CostPerShot: "5", ..., Verdict: "Иди банчить"}, Rows: [[cell, ...], ...]}
+//   {Outcome: "result", Lines: {CostPerShot: "5", ..., Verdict: "Иди банчить"}, Rows: "cell\x1F...\x1E..."}
 //   {Outcome: "conversion", Message: "'x' is not a valid integer value."}
 //   {Outcome: "range"}
 // Lines is keyed by ResultLines' names and VerdictName; the page's result
@@ -93,7 +99,7 @@ val Press(const std::string &Ore, const std::string &Crystal, const std::string 
   // The texts passed CalculateBatch, so they pass for every type.
   const TCompareOutcome Compared = CompareShotTypes(Ore, Crystal, Count, Sell);
   const auto *Rows = std::get_if<std::vector<TCompareRow>>(&Compared);
-  Answer.set("Rows", Rows != nullptr ? CompareCells(*Rows, Sep) : val::array());
+  Answer.set("Rows", Rows != nullptr ? CompareCells(*Rows, Sep) : std::string());
   return Answer;
 }
 

@@ -549,7 +549,15 @@ class LayoutChecks:
 
     def test_desktop_arrangement(self):
         self.driver.set_window_size(1280, 900)
-        self.open()
+        # The first face the style sheet asks for, and a wider free one a system may have instead.
+        for face in ("Liberation Sans", "DejaVu Sans"):
+            with self.subTest(face):
+                self.open()
+                self.js("document.documentElement.style.fontFamily = arguments[0]", face)
+                self.assertTrue(self.js("return document.fonts.check('14px \"' + arguments[0] + '\"')", face))
+                self.check_desktop_arrangement()
+
+    def check_desktop_arrangement(self):
         self.calculate_long_numbers()
         group, edit, bevel, b1, b2_hidden = (self.rect("RadioGroup1"), self.rect("Edit1"), self.rect("Bevel1"),
                                              self.rect("Button1"), self.el("Button2").is_displayed())
