@@ -224,9 +224,10 @@ messageBox.addEventListener("close", () => {
   }
 });
 
-// The window's keyboard rules beyond what the browser does: Enter in a field
-// does nothing, and the arrow keys move between the buttons and the check box
-// in tab order, as they do on the desktop.
+// The window's keyboard rule beyond what the browser does: the arrow keys
+// move between the buttons and the check box in tab order, as on the
+// desktop. (Enter presses a focused button and, with no form, does nothing
+// in a field; Space presses or toggles; arrows in the type list select.)
 const tabOrder = () =>
   /** @type {HTMLElement[]} */ (
     [...edits, calculate, quit, blessed, about, clear, radios.find((radio) => radio.checked)].filter(
@@ -240,12 +241,7 @@ document.addEventListener("keydown", (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
     return;
   }
-  if (event.key === "Enter" && edits.includes(/** @type {HTMLInputElement} */ (target))) {
-    event.preventDefault();
-  } else if (event.key in arrows && (target === blessed || target.parentElement?.classList.contains("client"))) {
-    if (!(target instanceof HTMLButtonElement) && target !== blessed) {
-      return;
-    }
+  if (event.key in arrows && (target === blessed || target instanceof HTMLButtonElement)) {
     const order = tabOrder();
     const at = order.indexOf(target);
     if (at >= 0) {
