@@ -58,23 +58,6 @@ if [ "$test" = 1 ]; then
   quietly "building GoogleTest" cmake --build "$build/googletest" -j "$jobs"
   DESTDIR="$build/stage" quietly "staging GoogleTest" cmake --install "$build/googletest"
 
-  phase "web: the core's tests under Node"
-  # Node 18 and later would fetch the .wasm by URL, which fails for a file: turn that off.
-  # The pre-js hands the tests the real environment (TABLETKI_SEED).
-  quietly "configuring the tests" emcmake cmake -S "$root" -B "$build/tests" -G Ninja --log-level=WARNING \
-    -DCMAKE_BUILD_TYPE=Release -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_HARDEN=OFF \
-    -DTABLETKI_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$build/stage" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
-    "-DCMAKE_CXX_FLAGS=-fexceptions -include $root/tests/web/libcxx13_compat.h" \
-    "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 --pre-js $root/tests/web/node-env.js"
-  quietly "building the tests" cmake --build "$build/tests" -j "$jobs" --target calc_tests
-  log="$build/tests/ctest.log"
-  if ! ctest --test-dir "$build/tests" --output-on-failure -j "$jobs" >"$log" 2>&1; then
-    tail -n 60 "$log" >&2
-    fail "the core's tests failed under Node (the last lines of their output are above)"
-  fi
-  sed -n '/tests passed/,$p' "$log"
-
   phase "web: the page's tools from npm"
   if ! cmp -s "$root/web/package-lock.json" "$build/npm/package-lock.json" 2>/dev/null; then
     rm -rf "$build/npm"
@@ -82,12 +65,25 @@ if [ "$test" = 1 ]; then
     cp "$root/web/package.json" "$root/web/package-lock.json" "$build/npm/"
     quietly "npm ci" npm ci --prefix "$build/npm" --no-audit --no-fund --ignore-scripts
   fi
-  phase "web: type check of the page's script"
-  (cd "$root/web" && "$build/npm/node_modules/.bin/tsc" -p jsconfig.json)
 
-  phase "web: the page in headless Chromium"
-  TABLETKI_AXE="$build/npm/node_modules/axe-core/axe.min.js" \
-    /usr/bin/python3 "$root/tests/web/page_test.py" "$build/site" "$build/morvane-tabletki-$version.html"
+  phase "web: the core's tests under Node, the page's in headless Chromium"
+  # Node 18 and later would fetch the .wasm by URL, which fails for a file: turn that off.
+  # The pre-js hands the tests the real environment (TABLETKI_SEED).
+  quietly "configuring the tests" emcmake cmake -S "$root" -B "$build/tests" -G Ninja --log-level=WARNING \
+    -DCMAKE_BUILD_TYPE=Release -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_HARDEN=OFF \
+    -DTABLETKI_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$build/stage" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
+    "-DCMAKE_CXX_FLAGS=-fexceptions -include $root/tests/web/libcxx13_compat.h" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 --pre-js $root/tests/web/node-env.js" \
+    -DTABLETKI_WEB_SITE="$build/site" -DTABLETKI_WEB_PAGE="$build/morvane-tabletki-$version.html" \
+    -DTABLETKI_WEB_TOOLS="$build/npm/node_modules"
+  quietly "building the tests" cmake --build "$build/tests" -j "$jobs" --target calc_tests
+  log="$build/tests/ctest.log"
+  if ! ctest --test-dir "$build/tests" --output-on-failure -j "$jobs" >"$log" 2>&1; then
+    tail -n 80 "$log" >&2
+    fail "the browser edition's tests failed (the last lines of their output are above; all of it in $log)"
+  fi
+  sed -n '/tests passed/,$p' "$log"
 fi
 
 if [ -n "$serve" ]; then

@@ -225,6 +225,16 @@ class WindowChecks:
                 self.assertEqual(self.js("return document.querySelectorAll('#MessageBox img, #MessageBox b').length"), 0)
                 self.el("MessageBoxOK").click()
 
+    def test_typed_markup_shows_literally(self):
+        self.open()
+        markup = "<b>7</b><script>document.title='x'</script>"
+        self.el("Edit1").send_keys(markup)
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+        self.assertEqual(self.el("MessageBoxText").get_attribute("textContent"), f"'{markup}' is not a valid integer value.")
+        self.assertEqual(self.js("return document.querySelectorAll('#MessageBox b, #MessageBox script').length"), 0)
+        self.assertEqual(self.driver.title, "Morvane II: Расчёт таблеток")
+
     def test_message_box_is_modal_and_closes_by_each_key(self):
         self.open()
         for name, close in [
@@ -586,6 +596,19 @@ class LayoutChecks:
                 )
                 for name, w, h in sizes:
                     self.assertGreaterEqual(min(w, h), 44, name)
+                # The small windows' buttons, and the message box's.
+                self.fill("0", "1", "1", "1")
+                self.press()
+                self.js("document.getElementById('Button3').click()")
+                self.wait(lambda: self.js("return document.getElementById('About').open"), "the about window")
+                for id_ in ("ErButton1", "AboutButton1"):
+                    self.assertGreaterEqual(min(self.rect(id_)["w"], self.rect(id_)["h"]), 44, id_)
+                self.js("document.querySelectorAll('dialog').forEach(d => d.close())")
+                self.fill("", "1", "1", "1")
+                self.press()
+                self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+                self.assertGreaterEqual(min(self.rect("MessageBoxOK")["w"], self.rect("MessageBoxOK")["h"]), 44)
+                self.el("MessageBoxOK").click()
                 modes = self.js("return [...document.querySelectorAll('#Form1 input[type=text]')].map(e => e.inputMode + ' ' + e.maxLength)")
                 self.assertEqual(set(modes), {"numeric 32767"})
         self.driver.set_window_size(1280, 900)
