@@ -10,7 +10,6 @@ site. TABLETKI_AXE names axe-core's axe.min.js for the accessibility checks.
 """
 import json
 import os
-import re
 import subprocess
 import sys
 import unittest
@@ -641,15 +640,14 @@ class SiteChecks:
         self.open()
         self.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
         self.wait(lambda: self.js("return navigator.serviceWorker.controller !== null") or self.reload(), "control")
-        server, url = self.server, self.url
-        server.stop()
+        self.server.stop()
         try:
             self.open("#ore=100&crystal=200&count=1000&sell=10&type=0&blessed=0")
             self.wait(lambda: self.labels()[0] == "5", "the results offline")
         finally:
+            # The other checks of this class need a server again (on a new port, so a new origin).
             type(self).server = Server(SITE)
             type(self).url = self.server.url
-        self.assertNotEqual(url, "")
 
     def reload(self):
         self.driver.refresh()
