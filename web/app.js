@@ -253,8 +253,9 @@ document.addEventListener("keydown", (event) => {
 });
 
 calculate.addEventListener("click", press);
+// Clearing puts back each field's text of the window's description: empty, and "0" for the selling price.
 clear.addEventListener("click", () => {
-  edits.forEach((edit, i) => (edit.value = i === 3 ? "0" : ""));
+  edits.forEach((edit) => (edit.value = edit.defaultValue));
   blessed.checked = false;
   radios.forEach((radio) => (radio.checked = false));
 });
