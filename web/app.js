@@ -273,5 +273,6 @@ openLink();
 
 // Only the site has a service worker; the page in one file has no manifest either.
 if ("serviceWorker" in navigator && document.querySelector('link[rel="manifest"]')) {
-  navigator.serviceWorker.register("sw.js");
+  // Where it cannot register (a server that is neither HTTPS nor localhost) the page works online only.
+  navigator.serviceWorker.register("sw.js").catch(() => {});
 }
