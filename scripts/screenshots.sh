@@ -3,11 +3,13 @@
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
 # input-error.png and about.png.
-# Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows] [OUT_DIR]
+# Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]
 #   BUILD_DIR  where the program was built (default build/release, as
 #              scripts/run.sh builds it)
 #   --windows  the Windows build from scripts/windows.sh instead, under wine64:
 #              the main window only, as windows-main.png
+#   --web      the browser edition from scripts/web.sh in headless Chromium instead:
+#              web.png (a desktop browser) and web-phone.png (360 x 740)
 #   OUT_DIR    where the pictures go (default docs/screenshots)
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -15,15 +17,29 @@ set -euo pipefail
 build=$release_build
 shots="$root/docs/screenshots"
 windows=0
+web=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
     --windows) windows=1; shift ;;
-    -h | --help) sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --web) web=1; shift ;;
+    -h | --help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
     *) shots=$1; shift ;;
   esac
 done
+
+# The site of scripts/web.sh, photographed by headless Chromium; no X display.
+web_screenshots() {
+  [ -f "$root/build/web/site/index.html" ] || fail "the browser edition is not built; build it with scripts/web.sh"
+  [ -x /usr/bin/chromedriver ] || fail "Chromium's WebDriver is missing; install it with scripts/deps.sh --web"
+  mkdir -p "$shots"
+  /usr/bin/python3 "$root/web/screenshots.py" "$root/build/web/site" "$shots"
+}
+if [ "$web" -eq 1 ]; then
+  web_screenshots
+  exit 0
+fi
 
 # The unpacked zip of scripts/windows.sh, run by wine64 in the wine prefix of
 # its tests (or a new one of its own); wine passes no QT_* variables, and the

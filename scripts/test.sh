@@ -71,4 +71,5 @@ leg "ARM64: the core under qemu" "$root/scripts/test-arm64.sh"
 leg "fuzzing, 30 s a target" "$root/scripts/fuzz.sh" 30
 leg "install tree and .deb" "$root/scripts/package.sh"
 leg "Windows build, tests under wine64" "$root/scripts/windows.sh" --test
+leg "browser edition: the core under Node, the page in headless Chromium" "$root/scripts/web.sh" --test
 phase "all tests passed"
