@@ -57,7 +57,7 @@ check_binaries() {
   "$root/scripts/check-binaries.sh" --runpath-only "$root/build/clang-sanitize"
 }
 
-leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz --windows
+leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz --windows --web
 check_ownership
 leg "format" format_check
 leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
