@@ -5,20 +5,32 @@
 # same installer, byte for byte: the lists are sorted, and NSIS stores no file
 # times (SetDateSave off) and no date of its own.
 #
-# Usage: scripts/windows/installer.sh FOLDER VERSION OUTPUT
+# Usage: scripts/windows/installer.sh [FOLDER VERSION OUTPUT]
 #   FOLDER   the unpacked program (morvane-tabletki.exe, its DLLs, licences)
 #   VERSION  the program's version, one to four numbers ("0.9")
 #   OUTPUT   the installer to write (.../morvane-tabletki-VERSION-setup.exe)
+# Without arguments (as scripts/windows.sh runs it): the folder zip.sh staged,
+# into build/windows/morvane-tabletki-<version>-setup.exe.
 set -euo pipefail
+. "$(dirname "$0")/../common.sh"
+. "$root/scripts/windows/lib.sh"
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-[ $# -eq 3 ] || { echo "usage: $0 FOLDER VERSION OUTPUT" >&2; exit 2; }
-folder=$(cd "$1" && pwd)
-version=$2
-output=$3
-command -v makensis >/dev/null || { echo "installer.sh: makensis not found (scripts/deps.sh --windows)" >&2; exit 1; }
-[ -f "$folder/morvane-tabletki.exe" ] || { echo "installer.sh: no morvane-tabletki.exe in $folder" >&2; exit 1; }
-[[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || { echo "installer.sh: version \"$version\" is not 1 to 4 numbers" >&2; exit 1; }
+case $# in
+  0)
+    check_ownership
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt" 2>/dev/null)
+    [ -n "$version" ] || fail "$build_dir is not configured; build it with scripts/windows.sh"
+    folder=$out/stage/morvane-tabletki-$version-win64
+    output=$out/morvane-tabletki-$version-setup.exe
+    ;;
+  3) folder=$1 version=$2 output=$3 ;;
+  *) echo "usage: $0 [FOLDER VERSION OUTPUT]" >&2; exit 2 ;;
+esac
+[ -d "$folder" ] || fail "no folder $folder (scripts/windows/zip.sh stages it)"
+folder=$(cd "$folder" && pwd)
+command -v makensis >/dev/null || fail "makensis not found (scripts/deps.sh --windows)"
+[ -f "$folder/morvane-tabletki.exe" ] || fail "no morvane-tabletki.exe in $folder"
+[[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || fail "version \"$version\" is not 1 to 4 numbers"
 vi_version=$version
 while [[ ! $vi_version =~ ^[0-9]+(\.[0-9]+){3}$ ]]; do vi_version+=.0; done
 
@@ -32,8 +44,7 @@ windows_path() { local p=${1//\//\\}; nsis_text "$p"; }
 (
   cd "$folder"
   if find . -name '*"*' -o -name '*`*' | grep -q .; then
-    echo "installer.sh: a file name in $folder holds a quote" >&2
-    exit 1
+    fail "a file name in $folder holds a quote"
   fi
   export LC_ALL=C
   # Installing: each folder, then its files.
@@ -57,12 +68,14 @@ windows_path() { local p=${1//\//\\}; nsis_text "$p"; }
 )
 
 mkdir -p "$(dirname "$output")"
+# makensis works in the script's folder, so the output is named in full.
+output=$(cd "$(dirname "$output")" && pwd)/$(basename "$output")
 log=$lists/makensis.log
 if ! makensis -V2 -INPUTCHARSET UTF8 -WX \
   "-DVERSION=$version" "-DVIVERSION=$vi_version" "-DOUTFILE=$output" \
   "-DICON=$root/res/mainicon.ico" "-DFILES=$lists/files.nsh" "-DUNFILES=$lists/unfiles.nsh" \
   "$root/packaging/windows/installer.nsi" >"$log" 2>&1; then
   cat "$log" >&2
-  echo "installer.sh: makensis failed" >&2
-  exit 1
+  fail "makensis failed"
 fi
+phase "$output ($(du -k "$output" | cut -f1) KiB)"

@@ -20,9 +20,10 @@ wineserver=/usr/lib/wine/wineserver
 
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-xvfb_temp_dir
+# Everything this prefix started ends with the test, before the display.
+end_wine() { "$wineserver" -k 2>/dev/null || true; }
+xvfb_temp_dir end_wine
 tmp=$xvfb_dir
-trap 'WINEPREFIX=$tmp/prefix "$wineserver" -k 2>/dev/null || true; xvfb_stop; rm -rf "$tmp"' EXIT
 
 export HOME=$tmp/home WINEPREFIX=$tmp/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Gecko or Mono prompts, and no menu entries in the (temporary) home.
