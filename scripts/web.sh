@@ -59,11 +59,14 @@ if [ "$test" = 1 ]; then
   DESTDIR="$build/stage" quietly "staging GoogleTest" cmake --install "$build/googletest"
 
   phase "web: the page's tools from npm"
-  if ! cmp -s "$root/web/package-lock.json" "$build/npm/package-lock.json" 2>/dev/null; then
+  # The stamp is the lock file of the last install that finished, so an
+  # interrupted or failed one is done again.
+  if ! cmp -s "$root/web/package-lock.json" "$build/npm/installed.lock" 2>/dev/null; then
     rm -rf "$build/npm"
     mkdir -p "$build/npm"
     cp "$root/web/package.json" "$root/web/package-lock.json" "$build/npm/"
     quietly "npm ci" npm ci --prefix "$build/npm" --no-audit --no-fund --ignore-scripts
+    cp "$root/web/package-lock.json" "$build/npm/installed.lock"
   fi
 
   phase "web: the core's tests under Node, the page's in headless Chromium"
