@@ -6,6 +6,8 @@
 
 #include "calc/format.h"
 
+#include <csignal>
+
 #ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
@@ -68,7 +70,9 @@ TConsole::~TConsole() {
   }
 }
 #else
-TConsole::TConsole() = default;
+// A closed pipe is then a failed write, which the command line reports with
+// exit status 1 as on Windows, rather than a signal that ends it silently.
+TConsole::TConsole() { std::signal(SIGPIPE, SIG_IGN); }
 TConsole::~TConsole() = default;
 #endif
 
