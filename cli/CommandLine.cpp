@@ -64,8 +64,8 @@ Commands:
            selling price at which the profit, computed exactly as the window
            computes it, is not negative
 
-Options follow the command, before, between or after its values, and each is
-given at most once. An option before the command is refused.
+Options (they follow the command, before, between or after its values; each
+at most once; an option before the command is refused):
   --type TYPE    (calc) the shot type: its item text in any case, or its index
                  in the window's list:
 )";
