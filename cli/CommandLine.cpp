@@ -176,7 +176,7 @@ std::string JsonKeyTable() {
       {"Separator", "the decimal separator of the texts"},
       {"ShotType", "the item text of the type, or null when no --type is given"},
       {"ShotIndex", "the index of the type, or -1 when no --type is given"},
-      {"Blessed", "true with --blessed, false without"},
+      {"Blessed", "true for Blessed Spiritshots (--blessed), else false"},
   };
   for (const TResultLine &Line : ResultLines) {
     Keys.emplace_back(Line.Name, "{\"Text\", \"Value\"} of \"" + std::string(Line.Caption) + "\"");
