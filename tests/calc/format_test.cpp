@@ -283,7 +283,8 @@ std::string ReferenceFormat(double Value) {
 }
 
 TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;
@@ -302,7 +303,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
       const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
                           Random.Between(0, 9999)};
       const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
-      Value = R.*ResultLines[Random.Below(ResultLines.size())].Member;
+      Value = R.*ResultLines[static_cast<std::size_t>(Random.Below(ResultLines.size()))].Member;
     }
     }
     const std::string Want = ReferenceFormat(Value);
