@@ -328,8 +328,9 @@ class WhatStarts(unittest.TestCase):
             with self.subTest(args=args):
                 usage_failure(self, args, reason)
 
-    @unittest.skipIf(len(PROGRAM) > 1, "the emulator's windows need no display: the window would open")
     def test_qt_options_and_existing_paths_open_the_window(self):
+        if len(PROGRAM) > 1:
+            self.skipTest("under an emulator the window needs no display here: it would open")
         with tempfile.TemporaryDirectory() as folder:
             dropped = os.path.join(folder, "Отчёт за неделю.txt")
             pathlib.Path(dropped).write_text("x", encoding="utf-8")
