@@ -142,6 +142,7 @@ Examples (under a regional full stop):
   ...
 
   $ morvane-tabletki compare 100 3000 300 30 --csv > shots.csv
+  $ morvane-tabletki compare 100 3000 300 30 --spreadsheet > for-a-spreadsheet.csv
   $ morvane-tabletki calc ' $64' 200 1000 '' --type 0 --blessed --json
 )";
 
