@@ -154,11 +154,7 @@ std::string ShotTypeTable() {
   std::vector<std::string> Cells;
   std::size_t Width = 0;
   for (std::size_t Index = 0; Index < ShotItemTexts.size(); ++Index) {
-    // Appended in place: GCC 12 at -O3 takes the concatenation of temporaries
-    // for an overlapping copy (-Wrestrict).
-    std::string &Cell = Cells.emplace_back(std::to_string(Index));
-    Cell += ' ';
-    Cell += ShotItemTexts[Index];
+    Cells.push_back(std::to_string(Index) + " " + std::string(ShotItemTexts[Index]));
     Width = std::max(Width, CharacterCount(Cells.back()));
   }
   std::string Table;
