@@ -31,8 +31,9 @@ std::string JsonNumber(double Value) {
   return {Text, End};
 }
 
-std::string CsvField(std::string_view Text) {
-  if (Text.find_first_of(",\"\r\n") == std::string_view::npos) {
+std::string CsvField(std::string_view Text, char Delimiter) {
+  const char Special[] = {Delimiter, '"', '\r', '\n'};
+  if (Text.find_first_of(std::string_view(Special, sizeof Special)) == std::string_view::npos) {
     return std::string(Text);
   }
   std::string Field;
@@ -58,44 +59,71 @@ std::size_t CharacterCount(std::string_view Text) {
   return Count;
 }
 
-std::optional<char32_t> SingleCharacter(std::string_view Text) {
-  if (Text.empty()) {
-    return std::nullopt;
-  }
-  const auto Lead = static_cast<unsigned char>(Text[0]);
-  std::size_t Length = 0;
-  char32_t Value = 0;
-  char32_t Least = 0; // the smallest value of this length, so overlong forms fail
-  if (Lead < 0x80) {
-    Length = 1;
-    Value = Lead;
-  } else if (Lead >= 0xC2 && Lead < 0xE0) {
-    Length = 2;
-    Value = Lead & 0x1Fu;
-    Least = 0x80;
-  } else if (Lead >= 0xE0 && Lead < 0xF0) {
-    Length = 3;
-    Value = Lead & 0x0Fu;
-    Least = 0x800;
-  } else if (Lead >= 0xF0 && Lead < 0xF5) {
-    Length = 4;
-    Value = Lead & 0x07u;
-    Least = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (Text.size() != Length) {
-    return std::nullopt;
-  }
-  for (std::size_t I = 1; I < Length; ++I) {
-    const auto Byte = static_cast<unsigned char>(Text[I]);
-    if ((Byte & 0xC0) != 0x80) {
+std::optional<std::u32string> DecodeUtf8(std::string_view Text) {
+  std::u32string Decoded;
+  std::size_t I = 0;
+  while (I < Text.size()) {
+    const auto Lead = static_cast<unsigned char>(Text[I]);
+    std::size_t Length = 0;
+    char32_t Value = 0;
+    char32_t Least = 0; // the smallest value of this length, so overlong forms fail
+    if (Lead < 0x80) {
+      Length = 1;
+      Value = Lead;
+    } else if (Lead >= 0xC2 && Lead < 0xE0) {
+      Length = 2;
+      Value = Lead & 0x1Fu;
+      Least = 0x80;
+    } else if (Lead >= 0xE0 && Lead < 0xF0) {
+      Length = 3;
+      Value = Lead & 0x0Fu;
+      Least = 0x800;
+    } else if (Lead >= 0xF0 && Lead < 0xF5) {
+      Length = 4;
+      Value = Lead & 0x07u;
+      Least = 0x10000;
+    } else {
       return std::nullopt;
     }
-    Value = (Value << 6) | (Byte & 0x3Fu);
+    if (Text.size() - I < Length) {
+      return std::nullopt;
+    }
+    for (std::size_t K = 1; K < Length; ++K) {
+      const auto Byte = static_cast<unsigned char>(Text[I + K]);
+      if ((Byte & 0xC0) != 0x80) {
+        return std::nullopt;
+      }
+      Value = (Value << 6) | (Byte & 0x3Fu);
+    }
+    if (Value < Least || Value > 0x10FFFF || (Value >= 0xD800 && Value <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    Decoded += Value;
+    I += Length;
   }
-  if (Value < Least || Value > 0x10FFFF || (Value >= 0xD800 && Value <= 0xDFFF)) {
+  return Decoded;
+}
+
+std::optional<char32_t> SingleCharacter(std::string_view Text) {
+  const auto Decoded = DecodeUtf8(Text);
+  if (!Decoded || Decoded->size() != 1) {
     return std::nullopt;
   }
-  return Value;
+  return Decoded->front();
+}
+
+std::string CodePointNames(std::u32string_view Text) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Names;
+  for (const char32_t C : Text) {
+    if (!Names.empty()) {
+      Names += ' ';
+    }
+    std::string Digits;
+    for (char32_t Rest = C; Rest != 0 || Digits.size() < 4; Rest >>= 4) {
+      Digits.insert(Digits.begin(), Hex[Rest & 0xF]);
+    }
+    Names += "U+" + Digits;
+  }
+  return Names;
 }

@@ -19,15 +19,26 @@ std::string JsonString(std::string_view Text);
 // Only finite values, which is all a calculation gives.
 std::string JsonNumber(double Value);
 
-// A field of an RFC 4180 record: quoted, with quotes doubled, when it holds a
-// comma, a quote, CR or LF; otherwise as it is.
-//   0,02 -> "0,02"    a"b -> "a""b"    5 -> 5
-std::string CsvField(std::string_view Text);
+// A field of an RFC 4180 record whose fields are separated by Delimiter:
+// quoted, with quotes doubled, when it holds the delimiter, a quote, CR or LF;
+// otherwise as it is.
+//   0,02 -> "0,02"    a"b -> "a""b"    5 -> 5    with ';': 0,02 -> 0,02    a;b -> "a;b"
+std::string CsvField(std::string_view Text, char Delimiter = ',');
 
 // Characters (code points) in a UTF-8 text, which is its width in a terminal
 // for the Latin and Cyrillic texts the table holds.
 std::size_t CharacterCount(std::string_view Text);
 
+// The code points of a well-formed UTF-8 text; empty when it is not UTF-8
+// (a stray or missing continuation byte, an overlong form, a surrogate, or a
+// value past U+10FFFF).
+//   "e\xCC\x81" (e and a combining acute accent) -> U"e\u0301"    "\xFF" -> nothing
+std::optional<std::u32string> DecodeUtf8(std::string_view Text);
+
 // The one character of a text, when it is exactly one well-formed UTF-8
 // character; empty otherwise (no character, more than one, or bad UTF-8).
 std::optional<char32_t> SingleCharacter(std::string_view Text);
+
+// Code points as Unicode writes them, separated by spaces.
+//   U"e\u0301" -> "U+0065 U+0301"    U"\U0001F600" -> "U+1F600"
+std::string CodePointNames(std::u32string_view Text);

@@ -13,7 +13,9 @@ import os
 import pathlib
 import re
 import subprocess
+import shlex
 import sys
+import tempfile
 import unittest
 
 PROGRAM = []  # the command that starts the program
@@ -252,7 +254,10 @@ class Failures(unittest.TestCase):
             ["compare", "1", "1", "1", "1", "--type", "0"],
             ["compare", "1", "1", "1", "1", "--blessed"],
             ["compare", "1", "1", "1", "1", "--json", "--csv"],
+            ["compare", "1", "1", "1", "1", "--csv", "--spreadsheet"],
+            ["calc", "1", "1", "1", "1", "--spreadsheet"],
             ["calcx", "1", "1", "1", "1"],
+            ["/no/such/file.txt"],
         ]
         for args in cases:
             with self.subTest(args=args):
@@ -290,6 +295,142 @@ class Failures(unittest.TestCase):
                 self.assertIn(b"could not be written", result.stderr)
 
 
+def usage_failure(test, args, reason):
+    """The program refused args with a reason line that starts with reason and a usage line."""
+    status, out, err = run(args)
+    test.assertEqual((status, out), (2, ""), err)
+    lines = err.splitlines()
+    test.assertEqual(len(lines), 2, err)
+    test.assertTrue(lines[0].startswith("morvane-tabletki: " + reason), err)
+    test.assertTrue(lines[1].startswith("Usage: morvane-tabletki calc|compare "), err)
+    return lines[0]
+
+
+class WhatStarts(unittest.TestCase):
+    """Which words open the window and which the command line takes. With no
+    display a window start says so and exits 1, so nothing here waits on one."""
+
+    NO_DISPLAY = "morvane-tabletki: no display found"
+
+    def test_options_before_the_command_are_refused(self):
+        for args, reason in [
+            (["--json", "calc", "1", "1", "1", "1"], "option --json follows the command"),
+            (["--separator", ",", "calc", "1", "1", "1", "1"], "option --separator follows the command"),
+            (["--type=2", "calc", "1", "1", "1", "1"], "option --type follows the command"),
+            (["--type", "2"], "option --type follows the command"),
+            (["--csv"], "option --csv follows the command"),
+            (["--bogus"], "unknown option '--bogus'"),
+            (["-x"], "unknown option '-x'"),
+            (["-platform", "xcb", "--blessed"], "option --blessed follows the command"),
+            (["-style", "Windows", "-x"], "unknown option '-x'"),
+            (["-reverse", "calc", "1", "1", "1", "1"], "the command comes first"),
+        ]:
+            with self.subTest(args=args):
+                usage_failure(self, args, reason)
+
+    def test_qt_options_and_existing_paths_open_the_window(self):
+        if len(PROGRAM) > 1:
+            self.skipTest("under an emulator the window needs no display here: it would open")
+        with tempfile.TemporaryDirectory() as folder:
+            dropped = os.path.join(folder, "Отчёт за неделю.txt")
+            pathlib.Path(dropped).write_text("x", encoding="utf-8")
+            for args in ([], ["-platform", "xcb"], ["--platform", "xcb"], ["-style=Windows"],
+                         ["-style", "Windows", "-reverse", "-widgetcount"], ["-qwindowtitle", "calc"],
+                         [dropped], [folder], [dropped, folder, "-session", "s1"]):
+                with self.subTest(args=args):
+                    status, out, err = run(args)
+                    self.assertEqual((status, out), (1, ""))
+                    self.assertTrue(err.startswith(self.NO_DISPLAY), err)
+
+    def test_help_and_version_stand_anywhere_before_the_end_of_options(self):
+        version = run(["--version"])[1]
+        for args, expected in [
+            (["calc", "1", "1", "1", "1", "-h"], "help"),
+            (["compare", "--help", "1"], "help"),
+            (["--json", "--help"], "help"),
+            (["calc", "--version"], version),
+            (["compare", "1", "1", "1", "1", "--version"], version),
+        ]:
+            with self.subTest(args=args):
+                status, out, err = run(args)
+                self.assertEqual((status, err), (0, ""))
+                if expected == "help":
+                    self.assertTrue(out.startswith("Usage: morvane-tabletki\n"), out)
+                else:
+                    self.assertEqual(out, expected)
+        # After "--" they are values like any other.
+        self.assertEqual(run(["calc", "1", "1", "1", "--", "-h"]), (2, "", "'-h' is not a valid integer value.\n"))
+
+    def test_an_option_given_twice_is_refused(self):
+        for extra in (["--type", "2", "--type", "3"], ["--type=2", "--type", "2"],
+                      ["--separator", ",", "--separator=."], ["--blessed", "--blessed"], ["--json", "--json"]):
+            with self.subTest(extra=extra):
+                name = extra[0].split("=")[0]
+                usage_failure(self, ["calc", "1", "1", "1", "1"] + extra, f"option {name} is given more than once")
+        usage_failure(self, ["compare", "1", "1", "1", "1", "--csv", "--csv"], "option --csv is given more than once")
+
+
+class Separators(unittest.TestCase):
+    ARGS = ["calc", "1", "1", "1", "0", "--type", "SS C-grade", "--separator"]
+
+    def test_characters_that_read_as_part_of_a_number_are_refused(self):
+        # (separator, how the message shows it): digits, signs, exponent letters,
+        # white space of every kind and control characters.
+        for separator, shown in [("0", "'0' (U+0030)"), ("5", "'5' (U+0035)"), ("9", "'9' (U+0039)"),
+                                 ("+", "'+' (U+002B)"), ("-", "'-' (U+002D)"), ("E", "'E' (U+0045)"),
+                                 ("e", "'e' (U+0065)"), (" ", "' ' (U+0020)"), ("\u00a0", "'\u00a0' (U+00A0)"),
+                                 ("\u2003", "'\u2003' (U+2003)"), ("\u3000", "'\u3000' (U+3000)"),
+                                 ("\t", "U+0009"), ("\n", "U+000A"), ("\x01", "U+0001"), ("\x7f", "U+007F"),
+                                 ("\x85", "U+0085")]:
+            with self.subTest(separator=repr(separator)):
+                usage_failure(self, self.ARGS + [separator], f"--separator cannot be {shown}: ")
+
+    def test_a_character_of_several_code_points_is_named_by_them(self):
+        decomposed = "e\u0301"  # looks like é: e and a combining acute accent
+        usage_failure(self, self.ARGS + [decomposed],
+                      f"--separator takes one character (one code point), but got 2: '{decomposed}' is U+0065 U+0301")
+        usage_failure(self, self.ARGS + ["a\n"],
+                      "--separator takes one character (one code point), but got 2: U+0061 U+000A")
+        # The precomposed letter is one code point, and not one a number is written with.
+        status, out, _ = run(self.ARGS + ["\u00e9"])
+        self.assertEqual(status, 0)
+        self.assertIn("Навар, аден: -0\u00e902\n", out)
+
+
+class Output(unittest.TestCase):
+    def test_a_closed_pipe_is_a_failure_with_a_message(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        for args in (["compare", "1", "1", "1", "1"], ["--help"]):
+            with self.subTest(args=args):
+                reading, writing = os.pipe()
+                os.close(reading)  # nobody will read: every write fails
+                try:
+                    result = subprocess.run(PROGRAM + args, env=env, stdout=writing, stderr=subprocess.PIPE,
+                                            timeout=60)
+                finally:
+                    os.close(writing)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(b"could not be written", result.stderr)
+
+    def test_spreadsheet_csv_has_a_bom_and_splits_at_the_regional_list_separator(self):
+        args = ["compare", "100", "3000", "300", "30"]
+        for locale, option, delimiter in [("C.UTF-8", [], ","), ("ru_RU.UTF-8", [], ";"),
+                                          ("C.UTF-8", ["--separator", ","], ";"),
+                                          ("ru_RU.UTF-8", ["--separator", "."], ","),
+                                          ("C.UTF-8", ["--separator", ";"], ",")]:
+            with self.subTest(locale=locale, option=option):
+                status, out, err = run(args + option + ["--spreadsheet"], locale)
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(out.startswith("\ufeff"))
+                self.assertEqual(out.count("\ufeff"), 1)
+                self.assertNotIn("\n", out.replace("\r\n", ""))
+                rfc = list(csv.reader(io.StringIO(run(args + option + ["--csv"], locale)[1], newline="")))
+                sheet = list(csv.reader(io.StringIO(out[1:], newline=""), delimiter=delimiter, strict=True))
+                self.assertEqual(sheet, rfc)
+                # Each record has exactly the columns of the header once split.
+                self.assertEqual({len(line.split(delimiter)) for line in out[1:].splitlines()}, {len(rfc[0])})
+
+
 class HelpAndVersion(unittest.TestCase):
     def test_help_describes_every_command_and_option(self):
         for args in (["--help"], ["-h"], ["calc", "--help"], ["compare", "1", "--help"]):
@@ -307,6 +448,52 @@ class HelpAndVersion(unittest.TestCase):
         self.assertNotRegex(listing, r" \n|\s$")
         cells = [cell.split(" ", 1) for cell in re.split(r"\s{2,}", listing.strip())]
         self.assertEqual(cells, [[str(index), item] for index, item in enumerate(TYPES)])
+
+    def check_samples(self, samples, where):
+        """Each sample is (command line, lines shown); the lines are the
+        program's output, all of it or, before a last "...", its first lines."""
+        self.assertGreaterEqual(len(samples), 3, where)
+        for command, shown in samples:
+            with self.subTest(where, command=command):
+                words = shlex.split(command)
+                self.assertEqual(words[0], "morvane-tabletki")
+                if ">" in words:
+                    words = words[:words.index(">")]
+                status, out, err = run(words[1:])
+                self.assertEqual((status, err), (0, ""))
+                lines = out.splitlines()
+                if shown and shown[-1] == "...":
+                    self.assertEqual(lines[:len(shown) - 1], shown[:-1])
+                elif shown:
+                    self.assertEqual(lines, shown)
+
+    @staticmethod
+    def samples(lines):
+        found = []
+        open_sample = False
+        for line in lines:
+            if line.startswith("$ morvane-tabletki "):
+                found.append((line[len("$ "):], []))
+                open_sample = True
+            elif open_sample and line.strip():
+                found[-1][1].append(line)
+            else:
+                open_sample = False  # a blank line ends the sample
+        return found
+
+    def test_help_samples_are_the_programs_output(self):
+        help_text = run(["--help"])[1]
+        examples = help_text.split("\nExamples")[1].splitlines()[1:]
+        self.check_samples(self.samples([line[2:] for line in examples]), "--help")
+
+    def test_manual_samples_are_the_programs_output(self):
+        page = (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
+            encoding="utf-8")
+        lines = []
+        for block in re.findall(r"^\.EX\n(.*?)^\.EE$", page, re.S | re.M):
+            text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
+            lines += text.splitlines() + [""]
+        self.check_samples(self.samples(lines), "manual page")
 
     def test_version(self):
         status, out, err = run(["--version"])
