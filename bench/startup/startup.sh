@@ -9,7 +9,7 @@
 #   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default
 #                 build/release, as scripts/run.sh configures it)
 #   --no-build    skip the cmake --build of the probes
-#   RUNS          runs of each, the three alternating (default 30)
+#   RUNS          runs of each, in rounds of the three (default 30)
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/common.sh"
 
@@ -63,8 +63,15 @@ probes=(program bare widgets)
 for who in "${probes[@]}"; do
   run "$who" >/dev/null
 done
-for _ in $(seq "$runs"); do
-  for who in "${probes[@]}"; do
+# A start slows the next one by several milliseconds (a start right after the
+# widgets window's measures about 6 ms more than one after the bare window's),
+# so in a fixed order the program would always pay for the widgets window. The
+# floors' order swaps every round: each start follows each of the other two
+# equally often.
+for round in $(seq "$runs"); do
+  order=(program bare widgets)
+  [ $((round % 2)) -eq 0 ] && order=(program widgets bare)
+  for who in "${order[@]}"; do
     run "$who" >>"$tmp/$who.txt"
   done
 done
@@ -98,8 +105,9 @@ ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf
 for floor in bare widgets; do
   row "program/$floor" "$(ratio $floor 1)" "$(ratio $floor 2)" "$(ratio $floor 3)" "$(ratio $floor 4)"
 done
-# Each program run and the floor's run after it share the machine's state of
-# the moment, so the ratio within such pairs drifts less with other load.
+# Each program run and the floor's run in the same round share the machine's
+# state of the moment, so the ratio within such pairs drifts less with other
+# load.
 # Prints the median over the pairs of column $2's ratio to the floor $1's.
 paired() {
   paste -d' ' "$tmp/program.txt" "$tmp/$1.txt" | awk -v c="$2" '{ print $c / $(c + 4) }' | sort -g |

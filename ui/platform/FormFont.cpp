@@ -27,12 +27,13 @@ constexpr const char *faceFiles[] = {TABLETKI_FORM_FONT_FILES nullptr};
 bool shippedWithProgram(const char *file) { return QDir::isRelativePath(QString::fromUtf8(file)); }
 
 // The system's own font database first: Windows has the face, and so has a
-// Linux system where it is set up for fontconfig. A substitute the database
-// only maps the name to does not count.
-bool systemHasFace() {
-  if (QFontDatabase::hasFamily(faceName)) {
-    return true;
-  }
+// Linux system where it is set up for fontconfig.
+bool systemListsFace() { return QFontDatabase::hasFamily(faceName); }
+
+// A face the database does not list but resolves the name to. A substitute the
+// database only maps the name to does not count. Asked last, as resolving loads
+// the substitute's font file, which costs the start-up a millisecond.
+bool systemResolvesFace() {
   QFont probe(faceName);
   probe.setPixelSize(designFontPixelHeight);
   return QFontInfo(probe).family().compare(faceName, Qt::CaseInsensitive) == 0;
@@ -66,7 +67,7 @@ bool loadFaceFile(bool shipped) {
 
 bool faceAvailable() {
   static const bool available = [] {
-    if (loadFaceFile(true) || systemHasFace() || loadFaceFile(false)) {
+    if (loadFaceFile(true) || systemListsFace() || loadFaceFile(false) || systemResolvesFace()) {
       return true;
     }
     std::fprintf(stderr,
