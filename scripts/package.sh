@@ -16,6 +16,8 @@ phase "packages"
 check_ownership
 
 phase "build (Release)"
+export_source_date_epoch
+forget_stale_resource_times "$build"
 quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_WERROR=ON
 quietly "build" cmake --build "$build" -j 8
