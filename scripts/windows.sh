@@ -60,6 +60,9 @@ qt_options=(
   -DFEATURE_tabletevent=OFF
 )
 
+# @BUILD@ stands for the folder Qt is built in.
+qt_prefix_map=-ffile-prefix-map=@BUILD@=/usr/src/qt6-base
+
 apt_dir=$cache/apt
 apt_opts=(
   -o DPkg::Lock::Timeout=600
@@ -154,7 +157,7 @@ ensure_qt() {
   refresh_source_lists
   local version key build src
   version=$(qt_source_version)
-  key=$(printf '%s\n' "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+  key=$(printf '%s\n' "${qt_options[@]}" "$qt_prefix_map" | cat - "$toolchain" | sha256sum | cut -c1-12)
   qt_prefix=$cache/qt-win64/$version-$key
   if [ -f "$qt_prefix/.complete" ]; then
     phase "Qt $version for Windows: $qt_prefix"
@@ -168,11 +171,17 @@ ensure_qt() {
   (cd "$build" && apt-get "${apt_opts[@]}" -qq source "qt6-base=$version" >/dev/null)
   src=$(find "$build" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-  cmake -S "$src" -B "$build/obj" -G Ninja -Wno-dev \
+  # The DLLs a release ships are the same whoever builds them: the source
+  # package's own date stands for the link time in their PE headers (Debian's
+  # mingw-w64 linker reads it) and for the times of Qt's compiled-in resources,
+  # and the build folder, which lies in the user's home, is named in no file.
+  local flags=${qt_prefix_map//@BUILD@/$build} date
+  date=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+  SOURCE_DATE_EPOCH=$date cmake -S "$src" -B "$build/obj" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-    "${qt_options[@]}" >"$build/configure.log" 2>&1 ||
+    "${qt_options[@]}" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >"$build/configure.log" 2>&1 ||
     { tail -n 40 "$build/configure.log" >&2; exit 1; }
-  cmake --build "$build/obj" -j "$jobs" >"$build/build.log" 2>&1 ||
+  SOURCE_DATE_EPOCH=$date cmake --build "$build/obj" -j "$jobs" >"$build/build.log" 2>&1 ||
     { grep -m 20 -B 5 -A 5 'error' "$build/build.log" >&2 || tail -n 40 "$build/build.log" >&2; exit 1; }
   cmake --install "$build/obj" >/dev/null
 
@@ -230,6 +239,8 @@ build_program() {
     roots="$qt_prefix;$gtest_prefix"
   fi
   phase "morvane-tabletki for Windows"
+  export_source_date_epoch
+  forget_stale_resource_times "$out/build"
   # Test discovery would run the .exe at build time; the tests run below instead.
   cmake -S "$root" -B "$out/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_FIND_ROOT_PATH="$roots" -DCMAKE_PREFIX_PATH="$roots" \
@@ -299,9 +310,15 @@ fonts/ms_sans_serif.ttf: the free "MS Sans Serif" of the Wine project, GNU
   LGPL version 2.1 or later (wine-fonts.txt, LGPL-2.1.txt).
 TEXT
 
+  # The same files give the same zip: every entry with the one time and a mode
+  # that does not depend on the umask, in sorted order, and without the extra
+  # fields that carry the owner and further times (-X). Zip times are local
+  # times, hence UTC.
+  chmod -R u=rwX,go=rX "$stage"
+  find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
   zip_file=$out/$folder.zip
   rm -f "$zip_file"
-  (cd "$out/stage" && TZ=UTC zip -q -r -X "$zip_file" "$folder")
+  (cd "$out/stage" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_file")
   phase "$zip_file ($(du -k "$zip_file" | cut -f1) KiB)"
 }
 
