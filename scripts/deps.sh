@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages a step needs, or prints the one command that
-# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows]
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--reproducible]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
@@ -11,6 +11,7 @@
 #              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
 #   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
 #   --windows  mingw-w64, wine, what fetches Qt's source, and GoogleTest's source for the Windows build
+#   --reproducible  git for the copies of the tree, and diffoscope to show where two builds differ
 set -euo pipefail
 
 packages=(cmake ninja-build g++)
@@ -23,6 +24,7 @@ for arg in "$@"; do
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip googletest) ;;
+    --reproducible) packages+=(git diffoscope) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
