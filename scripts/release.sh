@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds every release artefact into build/dist/ with a SHA256SUMS: the .deb
-# (scripts/package.sh, with its checks), the Windows zip (scripts/windows.sh)
-# and the Windows installer where the tree has its script. The same sources
-# give the same bytes wherever and whenever they are built: every time inside
-# is SOURCE_DATE_EPOCH (the last commit's time; see common.sh).
+# (scripts/package.sh, with its checks), the Windows zip and installer
+# (scripts/windows.sh). The same sources give the same bytes wherever and
+# whenever they are built: every time inside is SOURCE_DATE_EPOCH (the last
+# commit's time; see common.sh).
 #
 # Usage: scripts/release.sh [--twice]
 #   --twice  also check that: copy the tree (git clone of the last commit, or
@@ -31,18 +31,23 @@ export_source_date_epoch
 # Every artefact that one build of the release makes, into $dist.
 build_release() {
   phase "release of $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T UTC') (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)"
+  # Nothing from an earlier run may pass for this one's.
+  rm -f "$root"/build/package/*.deb "$root"/build/windows/morvane-tabletki-*{-win64.zip,-setup.exe}
   "$root/scripts/package.sh"
   "$root/scripts/windows.sh"
-  local installer=()
-  if [ -x "$root/scripts/installer.sh" ]; then
-    "$root/scripts/installer.sh"
-    installer=("$root"/build/windows/morvane-tabletki-*-setup.exe)
+  local artefacts=("$root"/build/package/morvane-tabletki_*.deb "$root"/build/windows/morvane-tabletki-*-win64.zip)
+  # The installer comes with the Windows build where the tree has its script.
+  if [ -f "$root/scripts/windows/installer.sh" ]; then
+    artefacts+=("$root"/build/windows/morvane-tabletki-*-setup.exe)
   fi
+  local f
+  for f in "${artefacts[@]}"; do
+    [ -f "$f" ] || fail "the build made no $(basename "$f")"
+  done
 
   rm -rf "$dist"
   mkdir -p "$dist"
-  cp "$root"/build/package/morvane-tabletki_*.deb "$root"/build/windows/morvane-tabletki-*-win64.zip \
-    "${installer[@]}" "$dist/"
+  cp "${artefacts[@]}" "$dist/"
   local sums
   sums=$(cd "$dist" && find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | xargs sha256sum)
   echo "$sums" >"$dist/SHA256SUMS"
