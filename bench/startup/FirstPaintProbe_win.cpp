@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Windows side of FirstPaintProbe.h: the same event filter, but the line
-// carries QueryPerformanceCounter ticks and the working set, and goes to the
-// standard output handle, which startup_launch makes a pipe (a GUI program has
+//   <QueryPerformanceCounter ticks> <CPU ns> <working set KiB> <peak KiB>
+// goes to the standard output handle, which startup_launch makes a pipe (a GUI program has
 // no console, and wine passes no file descriptors).
 #include "FirstPaintProbe.h"
 
@@ -20,9 +20,22 @@
 namespace {
 
 bool report() {
-  // The clock first, so asking for the memory is not counted.
+  // The clocks first, so asking for the memory is not counted.
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
+  // Kernel and user time of every thread, in 100 ns units.
+  FILETIME created{};
+  FILETIME exited{};
+  FILETIME kernel{};
+  FILETIME user{};
+  long long cpuNs = -1;
+  if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) {
+    const auto ticks = [](const FILETIME &time) {
+      return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                                    time.dwLowDateTime);
+    };
+    cpuNs = (ticks(kernel) + ticks(user)) * 100;
+  }
 
   PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof memory;
@@ -34,8 +47,8 @@ bool report() {
   }
 
   std::array<char, 96> line{};
-  const int size = std::snprintf(line.data(), line.size(), "%lld %lld %lld\n",
-                                 static_cast<long long>(now.QuadPart), workingSetKiB, peakKiB);
+  const int size = std::snprintf(line.data(), line.size(), "%lld %lld %lld %lld\n",
+                                 static_cast<long long>(now.QuadPart), cpuNs, workingSetKiB, peakKiB);
   DWORD written = 0;
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   // One write: a pipe takes a line this short whole.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Windows launcher of the start-up benchmark: starts a first-paint probe
 // and prints how long it took from CreateProcess to the first paint of its
-// main window, and its working set then (current and peak):
-//   <ms> <KiB> <KiB>
+// main window, the CPU time it had used by then, and its working set then
+// (current and peak):
+//   <ms> <CPU ms> <KiB> <KiB>
 // Usage: startup_launch PROBE.exe [ARG...]   (arguments without quotes in them)
 #include <cstdio>
 #include <string>
@@ -91,16 +92,18 @@ int main(int argc, char *argv[]) {
 
   std::string_view text(line);
   long long paintTicks = 0;
+  long long cpuNs = 0;
   long long workingSetKiB = 0;
   long long peakKiB = 0;
-  if (!parse(text, paintTicks) || !parse(text, workingSetKiB) || !parse(text, peakKiB)) {
+  if (!parse(text, paintTicks) || !parse(text, cpuNs) || !parse(text, workingSetKiB) ||
+      !parse(text, peakKiB)) {
     std::fprintf(stderr, "startup_launch: %s\n",
                  line.empty() ? "the probe wrote nothing"
-                              : "the probe's line is not \"<ticks> <KiB> <KiB>\"");
+                              : "the probe's line is not \"<ticks> <ns> <KiB> <KiB>\"");
     return 1;
   }
   const double ms =
       static_cast<double>(paintTicks - started.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-  std::printf("%.3f %lld %lld\n", ms, workingSetKiB, peakKiB);
+  std::printf("%.3f %.3f %lld %lld\n", ms, static_cast<double>(cpuNs) / 1e6, workingSetKiB, peakKiB);
   return 0;
 }

@@ -7,7 +7,7 @@
 # max) of the time and the working set, and their ratios.
 # Usage: bench/startup/windows.sh [--no-build] [RUNS]
 #   --no-build  skip the build of the probes (in build/windows-bench)
-#   RUNS        runs of each, program and bare alternating (default 30)
+#   RUNS        runs of each, the probes alternating (default 30)
 # Needs the Windows build first: scripts/windows.sh.
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/common.sh"
@@ -45,8 +45,11 @@ if [ "$rebuild" -eq 1 ]; then
   quietly "build" cmake --build "$bench" -j "${TABLETKI_JOBS:-$(nproc)}" \
     --target startup_probe_program startup_probe_bare startup_launch
 fi
-probes=(startup_launch startup_probe_program startup_probe_bare)
-for p in "${probes[@]}"; do
+# The floors: an empty Qt window of the main window's size, and where it is
+# built, a plain one with as many widgets ("widgets").
+probes=(program bare)
+[ -f "$bench/startup_probe_widgets.exe" ] && probes+=(widgets)
+for p in startup_launch "${probes[@]/#/startup_probe_}"; do
   [ -f "$bench/$p.exe" ] || fail "$bench/$p.exe is not built"
 done
 
@@ -63,7 +66,7 @@ trap stop EXIT
 # The probes beside the program's own DLLs, stripped as the zip's files are.
 app=$xvfb_tmp/app
 cp -r "$folder" "$app"
-for p in "${probes[@]}"; do
+for p in startup_launch "${probes[@]/#/startup_probe_}"; do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$app/$p.exe" "$bench/$p.exe"
 done
 
@@ -101,37 +104,48 @@ load=$(cut -d' ' -f1 /proc/loadavg)
 # The first starts read the DLLs and fonts from disk and start wine's services.
 phase "$runs runs each"
 for _ in 1 2; do
-  run program >/dev/null
-  run bare >/dev/null
+  for who in "${probes[@]}"; do
+    run "$who" >/dev/null
+  done
 done
 for _ in $(seq "$runs"); do
-  run program >>"$xvfb_tmp/program.txt"
-  run bare >>"$xvfb_tmp/bare.txt"
+  for who in "${probes[@]}"; do
+    run "$who" >>"$xvfb_tmp/$who.txt"
+  done
 done
 
 export LC_ALL=C
+# Prints "median min max" of column $2 of file $1.
 stats() {
   cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
     END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
 }
+median_of() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 declare -A median
 echo "start-up under wine64, CreateProcess to first paint of the main window: $runs runs each, median [min..max]"
-printf '%-13s %-24s %-24s %s\n' '' 'ms' 'working set KiB' 'peak KiB'
-for who in program bare; do
+row() { printf '%-16s %-22s %-22s %-24s %s\n' "$@"; }
+row '' 'ms' 'CPU ms' 'working set KiB' 'peak KiB'
+for who in "${probes[@]}"; do
   cells=()
-  for col in 1 2 3; do
+  for col in 1 2 3 4; do
     read -r med lo hi < <(stats "$xvfb_tmp/$who.txt" "$col")
     median[$who$col]=$med
     digits=0
-    [ "$col" -eq 1 ] && digits=1
+    [ "$col" -le 2 ] && digits=1
     cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
   done
-  printf '%-13s %-24s %-24s %s\n' "$who" "${cells[@]}"
+  row "$who" "${cells[@]}"
 done
-ratio() { awk -v a="${median[program$1]}" -v b="${median[bare$1]}" 'BEGIN { printf "%.3f", a / b }'; }
-printf '%-13s %-24s %-24s %s\n' 'program/bare' "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
-paired=$(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/bare.txt" | awk '{ print $1 / $4 }' | sort -g |
-  awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median of the time ratio within each program-bare pair: $paired"
+ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf "%.3f", a / b }'; }
+for floor in "${probes[@]:1}"; do
+  row "program/$floor" "$(ratio "$floor" 1)" "$(ratio "$floor" 2)" "$(ratio "$floor" 3)" "$(ratio "$floor" 4)"
+done
+# Runs next to each other share the machine's state of the moment, so the
+# ratio within them drifts less with other load.
+for floor in "${probes[@]:1}"; do
+  echo "median of the ratios program/$floor within each round: time" \
+    "$(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $1 / $5 }' | median_of)," \
+    "CPU $(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $2 / $6 }' | median_of)"
+done
 echo "aim: program/bare at most 1.0 in time; load average at the start $load (other work skews the times)"
