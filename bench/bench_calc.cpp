@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "calc/batch.h"
 #include "calc/format.h"
+#include "calc/texts.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ std::vector<double> ResultNumbers() {
     const auto Outcome =
         CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
     const TCalcResult &R = std::get<TCalcResult>(Outcome);
-    Numbers.insert(Numbers.end(), {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit});
+    for (const TResultLine &Line : ResultLines)
+      Numbers.push_back(R.*Line.Member);
   }
   return Numbers;
 }
@@ -51,11 +54,12 @@ void BM_PressWithFormatting(benchmark::State &State) {
     const auto Outcome =
         CalculateBatch(Press.Ore, Press.Crystal, Press.Count, Press.Sell, Press.Type, Press.Blessed);
     const TCalcResult &R = std::get<TCalcResult>(Outcome);
-    for (double Value : {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit}) {
-      std::string Text = FormatResultNumber(Value, U',');
+    for (const TResultLine &Line : ResultLines) {
+      std::string Text = FormatResultNumber(R.*Line.Member, U',');
       benchmark::DoNotOptimize(Text);
     }
-    benchmark::DoNotOptimize(R.Verdict);
+    std::string_view Verdict = VerdictText(R.Verdict);
+    benchmark::DoNotOptimize(Verdict);
   }
 }
 BENCHMARK(BM_PressWithFormatting);

@@ -19,14 +19,14 @@ TConversionError NotAnInteger(std::string_view Text) {
 
 } // namespace
 
-std::string_view VerdictFor(double Profit) {
+TVerdict VerdictFor(double Profit) {
   if (Profit > 1000)
-    return VerdictGoSell;
+    return TVerdict::GoSell;
   if (Profit > 100)
-    return VerdictLow;
+    return TVerdict::Low;
   if (Profit >= 0)
-    return VerdictNotSerious;
-  return VerdictIll;
+    return TVerdict::NotSerious;
+  return TVerdict::Ill;
 }
 
 TCalcResult ComputeBatch(const TCalcInput &Input, const TShotRates &Rates) {

@@ -20,20 +20,22 @@ struct TCalcInput {
   std::int32_t SellPrice = 0;    // adena one shot sells for
 };
 
+// The verdict on a batch's profit; its words are VerdictText (calc/texts.h).
+enum class TVerdict {
+  Ill,        // Profit < 0
+  NotSerious, // 0 <= Profit <= 100
+  Low,        // 100 < Profit <= 1000
+  GoSell,     // 1000 < Profit
+};
+
 struct TCalcResult {
   double CostPerShot = 0;
   double OreNeeded = 0;
   double CrystalsNeeded = 0;
   double TotalCost = 0;
   double Profit = 0;
-  std::string_view Verdict; // one of the Verdict* texts below
+  TVerdict Verdict = TVerdict::NotSerious; // VerdictFor(Profit)
 };
-
-// Verdicts on the profit, UTF-8.
-inline constexpr std::string_view VerdictIll = "Игрок болен";           // Profit < 0
-inline constexpr std::string_view VerdictNotSerious = "Это несерьёзно"; // 0 <= Profit <= 100
-inline constexpr std::string_view VerdictLow = "Прибыль низкая";        // 100 < Profit <= 1000
-inline constexpr std::string_view VerdictGoSell = "Иди банчить";        // 1000 < Profit
 
 // A text that is not a 32-bit integer. Message is
 // "'<text>' is not a valid integer value" with the text exactly as entered.
@@ -55,7 +57,7 @@ using TCalcOutcome = std::variant<TCalcResult, TConversionError, TRangeError>;
 //     of 0, which is not an error. Then ComputeBatch.
 //
 //   ("100", "200", "1000", "10", stSpsD, false) -> cost 5, ore 30, crystals 10,
-//                                                 total 5000, profit 5000, "Иди банчить"
+//                                                 total 5000, profit 5000, GoSell
 //   ("", "x", "y", "z", ...)                   -> TConversionError "'' is not a valid integer value"
 //   ("0", "1", "1", "0", ...)                  -> TRangeError
 TCalcOutcome CalculateBatch(std::string_view OreText, std::string_view CrystalText,
@@ -71,9 +73,10 @@ TCalcOutcome CalculateBatch(std::string_view OreText, std::string_view CrystalTe
 //   TotalCost      = double(ext(ShotCount * CostPerShot))
 //   Profit         = double(ext(ext(SellPrice - CostPerShot) * ShotCount))
 // These points decide visible digits: "SpS B-grade" with 100, 3000, 300, 30
-// costs 30.000000000000004 and profits -1.0658e-12 ("Игрок болен"), where
+// costs 30.000000000000004 and profits -1.0658e-12 (Ill), where
 // double arithmetic throughout would give exactly 0.
 TCalcResult ComputeBatch(const TCalcInput &Input, const TShotRates &Rates);
 
-// The verdict for a profit, compared on the double against exactly 0, 100, 1000.
-std::string_view VerdictFor(double Profit);
+// The verdict for a profit, compared on the double against exactly 0, 100, 1000:
+//   -1e-300 -> Ill    -0 and 0 -> NotSerious    100 -> NotSerious    1000 -> Low
+TVerdict VerdictFor(double Profit);

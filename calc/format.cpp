@@ -9,31 +9,13 @@
 #include <system_error>
 #include <tuple>
 
+#include "calc/texts.h"
+
 namespace {
 
 constexpr std::size_t RoundedDigits = 18;
 constexpr std::size_t ShownDigits = std::tuple_size_v<decltype(TResultDigits::Digits)>;
 static_assert(ShownDigits == 15);
-
-// Writes C as UTF-8 at Out and returns the end.
-char *PutUtf8(char *Out, char32_t C) {
-  if (C < 0x80) {
-    *Out++ = static_cast<char>(C);
-  } else if (C < 0x800) {
-    *Out++ = static_cast<char>(0xC0 | (C >> 6));
-    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    *Out++ = static_cast<char>(0xE0 | (C >> 12));
-    *Out++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    *Out++ = static_cast<char>(0xF0 | (C >> 18));
-    *Out++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    *Out++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *Out++ = static_cast<char>(0x80 | (C & 0x3F));
-  }
-  return Out;
-}
 
 } // namespace
 
@@ -85,6 +67,8 @@ std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) 
   // with a four-byte separator; 40 bytes leave room for any int exponent.
   std::array<char, 40> Text{};
   char *Out = Text.data();
+  const TUtf8Bytes SeparatorBytes = EncodeUtf8(Separator);
+  const auto PutSeparator = [&] { Out = std::copy_n(SeparatorBytes.Bytes.data(), SeparatorBytes.Size, Out); };
   if (Number.Negative)
     *Out++ = '-';
   const int Count = std::clamp(Number.Count, 1, static_cast<int>(ShownDigits));
@@ -93,7 +77,7 @@ std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) 
   if (X >= -3 && X <= 15) {
     if (X <= 0) {
       *Out++ = '0';
-      Out = PutUtf8(Out, Separator);
+      PutSeparator();
       for (int I = X; I < 0; ++I)
         *Out++ = '0';
       for (int I = 0; I < Count; ++I)
@@ -102,7 +86,7 @@ std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) 
       for (int I = 0; I < X; ++I)
         *Out++ = I < Count ? Digit(I) : '0';
       if (Count > X) {
-        Out = PutUtf8(Out, Separator);
+        PutSeparator();
         for (int I = X; I < Count; ++I)
           *Out++ = Digit(I);
       }
@@ -110,7 +94,7 @@ std::string LayoutResultNumber(const TResultDigits &Number, char32_t Separator) 
   } else {
     *Out++ = Digit(0);
     if (Count > 1) {
-      Out = PutUtf8(Out, Separator);
+      PutSeparator();
       for (int I = 1; I < Count; ++I)
         *Out++ = Digit(I);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -10,9 +11,10 @@
 #include <variant>
 
 #include "calc/batch.h"
+#include "calc/compare.h"
 #include "calc/format.h"
 #include "calc/shots.h"
-#include "cli/BreakEven.h"
+#include "calc/texts.h"
 #include "cli/Console.h"
 #include "cli/Formats.h"
 
@@ -21,10 +23,9 @@ namespace {
 constexpr std::string_view UsageLine =
     "Usage: morvane-tabletki calc|compare ORE CRYSTAL COUNT SELL [OPTION...] (see morvane-tabletki --help)";
 
-// The input error window's first line, for values out of range.
-constexpr std::string_view RangeMessage = "Данные введены некорректно. Заряжай мозги!";
-
-constexpr std::string_view HelpText = R"(Usage: morvane-tabletki
+// The help before and after the list of shot types, which is made from the
+// window's list itself.
+constexpr std::string_view HelpBeforeTypes = R"(Usage: morvane-tabletki
        morvane-tabletki calc ORE CRYSTAL COUNT SELL [--type TYPE] [--blessed]
                              [--separator C] [--json]
        morvane-tabletki compare ORE CRYSTAL COUNT SELL [--separator C]
@@ -59,10 +60,10 @@ Commands:
 Options:
   --type TYPE    (calc) the shot type: its item text in any case, or its index
                  in the window's list:
-                   0 SpS D-grade   1 SpS C-grade   2 SpS B-grade   3 SpS A-Grade
-                   4 SpS S-Grade   5 SS D-grade    6 SS C-grade    7 SS B-grade
-                   8 SS A-Grade    9 SS S-Grade
-                 Without it no type is selected, as in a new window: all rates
+)";
+
+constexpr std::string_view HelpAfterTypes =
+    R"(                 Without it no type is selected, as in a new window: all rates
                  are 0.
   --blessed      (calc) count Blessed Spiritshots ("Считаем Blessed SpiritShots,
                  а не обычные"); no effect on Soulshots
@@ -93,6 +94,34 @@ Examples:
   morvane-tabletki compare 100 3000 300 30 --csv > shots.csv
 )";
 
+// The shot types as "index text" cells, a fixed number to a line, each
+// padded to the widest cell and three spaces, with no space at the end.
+std::string ShotTypeTable() {
+  constexpr std::string_view Indent = "                   ";
+  constexpr std::size_t PerLine = 4;
+  std::vector<std::string> Cells;
+  std::size_t Width = 0;
+  for (std::size_t Index = 0; Index < ShotItemTexts.size(); ++Index) {
+    Cells.push_back(std::to_string(Index) + " " + std::string(ShotItemTexts[Index]));
+    Width = std::max(Width, CharacterCount(Cells.back()));
+  }
+  std::string Table;
+  for (std::size_t I = 0; I < Cells.size(); ++I) {
+    Table += I % PerLine == 0 ? Indent : std::string_view();
+    Table += Cells[I];
+    if (I % PerLine == PerLine - 1 || I + 1 == Cells.size()) {
+      Table += '\n';
+    } else {
+      Table.append(Width + 3 - CharacterCount(Cells[I]), ' ');
+    }
+  }
+  return Table;
+}
+
+std::string HelpText() {
+  return std::string(HelpBeforeTypes) + ShotTypeTable() + std::string(HelpAfterTypes);
+}
+
 enum class TCommand { Calc, Compare };
 
 struct TRequest {
@@ -109,20 +138,20 @@ struct TUsageError {
   std::string Reason;
 };
 
-// The message as the window's error display shows it: a full stop appended
-// unless the message is empty or its last character sorts at or below it.
-std::string WithFullStop(std::string Message) {
-  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') {
-    Message += '.';
-  }
-  return Message;
-}
-
 char AsciiLower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
 
+// An index is written in plain decimal digits without a leading zero, as the
+// help lists it; anything else is taken for an item text.
 std::optional<std::int32_t> ParseShotType(std::string_view Text) {
-  if (Text.size() == 1 && Text[0] >= '0' && Text[0] <= '9') {
-    return Text[0] - '0';
+  const bool Plain = !Text.empty() && (Text.size() == 1 || Text[0] != '0') &&
+                     std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+  if (Plain) {
+    std::int32_t Index = 0;
+    const auto [End, Failure] = std::from_chars(Text.data(), Text.data() + Text.size(), Index);
+    if (Failure == std::errc() && End == Text.data() + Text.size() && Index < ShotTypeCount) {
+      return Index;
+    }
+    return std::nullopt;
   }
   for (std::int32_t Index = 0; Index < ShotTypeCount; ++Index) {
     const std::string_view Item = ShotItemTexts[static_cast<std::size_t>(Index)];
@@ -176,8 +205,9 @@ std::variant<TRequest, TUsageError> ParseRequest(TCommand Command, const std::ve
       } else if (const auto Index = ParseShotType(Value)) {
         Request.ShotIndex = *Index;
       } else {
-        return TUsageError{"unknown shot type " + Quoted(Value) +
-                           "; --type takes an item text such as 'SpS B-grade' or an index 0-9"};
+        return TUsageError{"unknown shot type " + Quoted(Value) + "; --type takes an item text such as " +
+                           Quoted(ShotItemTexts[stSpsB]) + " or an index 0-" +
+                           std::to_string(ShotTypeCount - 1)};
       }
       continue;
     }
@@ -220,31 +250,17 @@ std::string_view TypeText(std::int32_t Index) {
                                              : std::string_view();
 }
 
-// The five numbers of a result in the window's label order, with the names
-// the JSON carries and the captions the text output shows.
-struct TNumberField {
-  std::string_view Name;
-  std::string_view Caption;
-  double TCalcResult::*Member;
-};
-
-constexpr std::array<TNumberField, 5> NumberFields = {{
-    {"CostPerShot", "Себестоимость одной таблетки, аден:", &TCalcResult::CostPerShot},
-    {"OreNeeded", "Ресурсов надо, руды:", &TCalcResult::OreNeeded},
-    {"CrystalsNeeded", "Ресурсов надо, кристаллов:", &TCalcResult::CrystalsNeeded},
-    {"TotalCost", "Стоимость всех таблеток, аден:", &TCalcResult::TotalCost},
-    {"Profit", "Навар, аден:", &TCalcResult::Profit},
-}};
-
-constexpr std::string_view VerdictCaption = "Диагноз:";
-
 class TWriter {
 public:
   explicit TWriter(char32_t Separator) : Separator_(Separator) {}
 
   std::string Number(double Value) const { return FormatResultNumber(Value, Separator_); }
 
-  std::string SeparatorText() const { return Utf8Text(Separator_); }
+  std::string SeparatorText() const {
+    std::string Text;
+    AppendUtf8(Text, Separator_);
+    return Text;
+  }
 
   // The members of a result's JSON object, each line indented by Indent.
   std::string JsonResult(std::int32_t Index, bool Blessed, const TCalcResult &Result,
@@ -254,12 +270,12 @@ public:
     Json += std::string(Indent) + "\"ShotType\": " + (Type.empty() ? "null" : JsonString(Type)) + ",\n";
     Json += std::string(Indent) + "\"ShotIndex\": " + std::to_string(Index) + ",\n";
     Json += std::string(Indent) + "\"Blessed\": " + (Blessed ? "true" : "false") + ",\n";
-    for (const TNumberField &Field : NumberFields) {
-      const double Value = Result.*Field.Member;
-      Json += std::string(Indent) + JsonString(Field.Name) + ": {\"Text\": " + JsonString(Number(Value)) +
+    for (const TResultLine &Line : ResultLines) {
+      const double Value = Result.*Line.Member;
+      Json += std::string(Indent) + JsonString(Line.Name) + ": {\"Text\": " + JsonString(Number(Value)) +
               ", \"Value\": " + JsonNumber(Value) + "},\n";
     }
-    Json += std::string(Indent) + "\"Verdict\": " + JsonString(Result.Verdict);
+    Json += std::string(Indent) + JsonString(VerdictName) + ": " + JsonString(VerdictText(Result.Verdict));
     return Json;
   }
 
@@ -274,52 +290,24 @@ std::string CalcOutput(const TRequest &Request, const TCalcResult &Result, const
     Out += Writer.JsonResult(Request.ShotIndex, Request.Blessed, Result, "  ") + "\n}\n";
     return Out;
   }
-  for (const TNumberField &Field : NumberFields) {
-    Out += std::string(Field.Caption) + " " + Writer.Number(Result.*Field.Member) + "\n";
+  for (const TResultLine &Line : ResultLines) {
+    Out += std::string(Line.Caption) + " " + Writer.Number(Result.*Line.Member) + "\n";
   }
-  Out += std::string(VerdictCaption) + " " + std::string(Result.Verdict) + "\n";
+  Out += std::string(VerdictCaption) + " " + std::string(VerdictText(Result.Verdict)) + "\n";
   return Out;
-}
-
-struct TRow {
-  std::int32_t Index = -1;
-  bool Blessed = false;
-  TCalcResult Result;
-  std::optional<std::int32_t> BreakEven;
-};
-
-// Every shot type, and its Blessed form where that has rates of its own.
-std::vector<TRow> CompareRows(const TRequest &Request) {
-  const std::string_view Ore = Request.Values[0];
-  const std::string_view Crystal = Request.Values[1];
-  const std::string_view Count = Request.Values[2];
-  const std::string_view Sell = Request.Values[3];
-  std::vector<TRow> Rows;
-  for (std::int32_t Index = 0; Index < ShotTypeCount; ++Index) {
-    for (const bool Blessed : {false, true}) {
-      if (Blessed && GetShotRates(Index, true) == GetShotRates(Index, false)) {
-        continue;
-      }
-      const TCalcOutcome Outcome = CalculateBatch(Ore, Crystal, Count, Sell, Index, Blessed);
-      Rows.push_back({Index, Blessed, std::get<TCalcResult>(Outcome),
-                      BreakEvenPrice(Ore, Crystal, Count, Index, Blessed)});
-    }
-  }
-  std::stable_sort(Rows.begin(), Rows.end(),
-                   [](const TRow &A, const TRow &B) { return A.Result.Profit > B.Result.Profit; });
-  return Rows;
 }
 
 std::string BreakEvenText(const std::optional<std::int32_t> &Price) {
   return Price ? std::to_string(*Price) : std::string();
 }
 
-std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows, const TWriter &Writer) {
+std::string CompareOutput(const TRequest &Request, const std::vector<TCompareRow> &Rows,
+                          const TWriter &Writer) {
   if (Request.Json) {
     std::string Out = "{\n  \"Separator\": " + JsonString(Writer.SeparatorText()) + ",\n  \"Rows\": [\n";
     for (std::size_t I = 0; I < Rows.size(); ++I) {
-      const TRow &Row = Rows[I];
-      Out += "    {\n" + Writer.JsonResult(Row.Index, Row.Blessed, Row.Result, "      ") + ",\n";
+      const TCompareRow &Row = Rows[I];
+      Out += "    {\n" + Writer.JsonResult(Row.ShotIndex, Row.Blessed, Row.Result, "      ") + ",\n";
       Out += "      \"BreakEvenPrice\": " + (Row.BreakEven ? std::to_string(*Row.BreakEven) : "null") + "\n";
       Out += I + 1 < Rows.size() ? "    },\n" : "    }\n";
     }
@@ -327,15 +315,24 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows
     return Out;
   }
 
+  // Type, Blessed, the five numbers, the verdict and the break-even price.
+  constexpr std::size_t Columns = ResultLines.size() + 4;
   std::vector<std::vector<std::string>> Table;
-  Table.push_back({"Тип таблеток", "Blessed", "Себестоимость", "Руды", "Кристаллов", "Стоимость всех",
-                   "Навар", "Диагноз", "Безубыточная цена"});
-  for (const TRow &Row : Rows) {
-    Table.push_back({std::string(TypeText(Row.Index)), Row.Blessed ? "да" : "нет",
-                     Writer.Number(Row.Result.CostPerShot), Writer.Number(Row.Result.OreNeeded),
-                     Writer.Number(Row.Result.CrystalsNeeded), Writer.Number(Row.Result.TotalCost),
-                     Writer.Number(Row.Result.Profit), std::string(Row.Result.Verdict),
-                     BreakEvenText(Row.BreakEven)});
+  std::vector<std::string> &Header = Table.emplace_back();
+  Header = {std::string(ShotTypeHeading), std::string(BlessedHeading)};
+  for (const TResultLine &Line : ResultLines) {
+    Header.emplace_back(Line.Heading);
+  }
+  Header.emplace_back(VerdictHeading);
+  Header.emplace_back(BreakEvenHeading);
+  for (const TCompareRow &Row : Rows) {
+    std::vector<std::string> &Cells = Table.emplace_back();
+    Cells = {std::string(TypeText(Row.ShotIndex)), std::string(Row.Blessed ? BlessedYes : BlessedNo)};
+    for (const TResultLine &Line : ResultLines) {
+      Cells.push_back(Writer.Number(Row.Result.*Line.Member));
+    }
+    Cells.emplace_back(VerdictText(Row.Result.Verdict));
+    Cells.push_back(BreakEvenText(Row.BreakEven));
   }
 
   std::string Out;
@@ -353,8 +350,10 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows
   }
 
   // Numbers are aligned to the right, texts to the left.
-  constexpr std::array<bool, 9> RightAligned = {false, false, true, true, true, true, true, false, true};
-  std::array<std::size_t, 9> Widths{};
+  const auto RightAligned = [](std::size_t Column) {
+    return Column >= 2 && Column != Columns - 2; // all but the type, Blessed and the verdict
+  };
+  std::array<std::size_t, Columns> Widths{};
   for (const auto &Cells : Table) {
     for (std::size_t C = 0; C < Cells.size(); ++C) {
       Widths[C] = std::max(Widths[C], CharacterCount(Cells[C]));
@@ -365,7 +364,7 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TRow> &Rows
     for (std::size_t C = 0; C < Cells.size(); ++C) {
       const std::string Padding(Widths[C] - CharacterCount(Cells[C]), ' ');
       Line += C > 0 ? "  " : "";
-      Line += RightAligned[C] ? Padding + Cells[C] : Cells[C] + Padding;
+      Line += RightAligned(C) ? Padding + Cells[C] : Cells[C] + Padding;
     }
     Line.erase(Line.find_last_not_of(' ') + 1);
     Out += Line + "\n";
@@ -407,7 +406,7 @@ int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std:
   }
   const std::string_view First = Args[0];
   if (First == "-h" || First == "--help") {
-    return Write(Out, Err, HelpText);
+    return Write(Out, Err, HelpText());
   }
   if (First == "--version") {
     return Write(Out, Err, "morvane-tabletki " TABLETKI_VERSION "\n");
@@ -423,7 +422,7 @@ int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std:
   }
   const auto OptionsEnd = std::find(Args.begin(), Args.end(), "--");
   if (std::find(Args.begin(), OptionsEnd, "--help") != OptionsEnd) {
-    return Write(Out, Err, HelpText);
+    return Write(Out, Err, HelpText());
   }
 
   const auto Parsed = ParseRequest(Command, Args);
@@ -453,14 +452,16 @@ int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std:
     return ExitBadInput;
   }
   if (std::holds_alternative<TRangeError>(Outcome)) {
-    Err << RangeMessage << "\n";
+    Err << RangeErrorFirstLine << "\n";
     Err.flush();
     return ExitBadInput;
   }
   if (Command == TCommand::Calc) {
     return Write(Out, Err, CalcOutput(Request, std::get<TCalcResult>(Outcome), Writer));
   }
-  return Write(Out, Err, CompareOutput(Request, CompareRows(Request), Writer));
+  const TCompareOutcome Compared =
+      CompareShotTypes(Request.Values[0], Request.Values[1], Request.Values[2], Request.Values[3]);
+  return Write(Out, Err, CompareOutput(Request, std::get<std::vector<TCompareRow>>(Compared), Writer));
 }
 
 int RunCommandLine(int argc, char **argv) {

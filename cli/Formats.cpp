@@ -58,22 +58,6 @@ std::size_t CharacterCount(std::string_view Text) {
   return Count;
 }
 
-std::string Utf8Text(char32_t Character) {
-  const auto Byte = [](char32_t Bits) { return static_cast<char>(static_cast<unsigned char>(Bits)); };
-  if (Character < 0x80) {
-    return {Byte(Character)};
-  }
-  if (Character < 0x800) {
-    return {Byte(0xC0 | (Character >> 6)), Byte(0x80 | (Character & 0x3F))};
-  }
-  if (Character < 0x10000) {
-    return {Byte(0xE0 | (Character >> 12)), Byte(0x80 | ((Character >> 6) & 0x3F)),
-            Byte(0x80 | (Character & 0x3F))};
-  }
-  return {Byte(0xF0 | (Character >> 18)), Byte(0x80 | ((Character >> 12) & 0x3F)),
-          Byte(0x80 | ((Character >> 6) & 0x3F)), Byte(0x80 | (Character & 0x3F))};
-}
-
 std::optional<char32_t> SingleCharacter(std::string_view Text) {
   if (Text.empty()) {
     return std::nullopt;

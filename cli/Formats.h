@@ -28,9 +28,6 @@ std::string CsvField(std::string_view Text);
 // for the Latin and Cyrillic texts the table holds.
 std::size_t CharacterCount(std::string_view Text);
 
-// A character as UTF-8.
-std::string Utf8Text(char32_t Character);
-
 // The one character of a text, when it is exactly one well-formed UTF-8
 // character; empty otherwise (no character, more than one, or bad UTF-8).
 std::optional<char32_t> SingleCharacter(std::string_view Text);

@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "calc/batch.h"
+#include "calc/texts.h"
 #include "fuzz/int_reference.h"
 #include "tests/calc/exact_reference.h"
 
@@ -106,17 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
   const auto *Result = std::get_if<TCalcResult>(&Outcome);
   if (!Result)
     Fail("no result for good input", Texts, Index, Blessed);
-  for (double Value :
-       {Result->CostPerShot, Result->OreNeeded, Result->CrystalsNeeded, Result->TotalCost, Result->Profit})
-    if (!std::isfinite(Value))
+  for (const TResultLine &Line : ResultLines)
+    if (!std::isfinite(Result->*Line.Member))
       Fail("result not finite", Texts, Index, Blessed);
   if (Result->Verdict != exact::Verdict(Result->Profit))
     Fail("verdict does not follow the profit", Texts, Index, Blessed);
   const TCalcResult Want =
       exact::Batch({Values[0], Values[1], Values[2], Values[3]}, GetShotRates(Index, Blessed));
-  if (!Same(Result->CostPerShot, Want.CostPerShot) || !Same(Result->OreNeeded, Want.OreNeeded) ||
-      !Same(Result->CrystalsNeeded, Want.CrystalsNeeded) || !Same(Result->TotalCost, Want.TotalCost) ||
-      !Same(Result->Profit, Want.Profit))
-    Fail("differs from the exact reference", Texts, Index, Blessed);
+  for (const TResultLine &Line : ResultLines)
+    if (!Same(Result->*Line.Member, Want.*Line.Member))
+      Fail("differs from the exact reference", Texts, Index, Blessed);
   return 0;
 }

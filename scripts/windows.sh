@@ -390,7 +390,7 @@ run_tests() {
   rm -rf "$bin/fonts"
 
   phase "core and command-line tests under wine64"
-  for exe in calc_tests cli_tests; do
+  for exe in calc_tests; do
     if DISPLAY= "$wine" "$bin/$exe.exe" --gtest_brief=1 \
       --gtest_output="xml:$(winepath_of "$out/test-results/$exe.xml")" >"$out/test-results/$exe.txt" 2>&1; then
       echo "PASS   $exe.exe ($(grep -o 'tests="[0-9]*"' "$out/test-results/$exe.xml" | head -n1))"

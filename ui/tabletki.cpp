@@ -3,6 +3,7 @@
 
 #include <QIcon>
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/shots.h"
+#include "calc/texts.h"
+#include "ui/platform/AutoSizeLabel.h"
 #include "ui/platform/DesignStyle.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
@@ -91,13 +94,14 @@ void TForm1::Button1Click() {
     const auto text = [separator](double value) {
       return QString::fromStdString(FormatResultNumber(value, separator));
     };
-    ui.Label11->setText(text(result->CostPerShot));
-    ui.Label12->setText(text(result->OreNeeded));
-    ui.Label13->setText(text(result->TotalCost));
-    ui.Label14->setText(text(result->Profit));
-    ui.Label16->setText(
-        QString::fromUtf8(result->Verdict.data(), static_cast<qsizetype>(result->Verdict.size())));
-    ui.Label17->setText(text(result->CrystalsNeeded));
+    // The labels of ResultLines, in its order.
+    const std::array<AutoSizeLabel *, ResultLines.size()> labels = {ui.Label11, ui.Label12, ui.Label17,
+                                                                    ui.Label13, ui.Label14};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->setText(text(result->*ResultLines[i].Member));
+    }
+    const std::string_view verdict = VerdictText(result->Verdict);
+    ui.Label16->setText(QString::fromUtf8(verdict.data(), static_cast<qsizetype>(verdict.size())));
   } else if (const auto *failure = std::get_if<TConversionError>(&outcome)) {
     showErrorMessage(QString::fromStdString(failure->Message));
   } else {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -28,36 +27,37 @@ struct TBatchCase {
   const char *CrystalsNeeded;
   const char *Total;
   const char *Profit;
-  std::string_view Verdict;
+  TVerdict Verdict;
 };
 
 const TBatchCase BatchCases[] = {
-    {"SpS D", "100", "200", "1000", "10", stSpsD, false, "5", "30", "10", "5000", "5000", VerdictGoSell},
+    {"SpS D", "100", "200", "1000", "10", stSpsD, false, "5", "30", "10", "5000", "5000", TVerdict::GoSell},
     {"SpS D blessed", "100", "200", "1000", "10", stSpsD, true, "12", "80", "20", "12000", "-2000",
-     VerdictIll},
+     TVerdict::Ill},
     {"SS C thirds", "1", "1", "1000", "0", stSsC, false, "0.02", "16.6666666666667", "3.33333333333333", "20",
-     "-20", VerdictIll},
+     "-20", TVerdict::Ill},
     {"SS C single shot", "1", "1", "1", "0", stSsC, false, "0.02", "0.0166666666666667",
-     "0.00333333333333333", "0.02", "-0.02", VerdictIll},
+     "0.00333333333333333", "0.02", "-0.02", TVerdict::Ill},
     // Extended precision pushes the cost just above 30 and the profit below 0;
     // doubles throughout would give 0 and the other verdict.
     {"SpS B rounding", "100", "3000", "300", "30", stSpsB, false, "30", "30", "2", "9000",
-     "-1.06581410364015E-12", VerdictIll},
+     "-1.06581410364015E-12", TVerdict::Ill},
     {"SS D rounding", "16", "614", "111704", "6", stSsD, false, "6.3", "1117.04", "1117.04", "703735.2",
-     "-33511.2", VerdictIll},
+     "-33511.2", TVerdict::Ill},
     {"SS D exact cost", "580", "19920", "72994", "205", stSsD, false, "205", "729.94", "729.94", "14963770",
-     "0", VerdictNotSerious},
+     "0", TVerdict::NotSerious},
     {"blessed ignored for SS", "100", "200", "1000", "10", stSsD, true, "3", "10", "10", "3000", "7000",
-     VerdictGoSell},
-    {"nothing selected", "100", "200", "40", "25", -1, true, "0", "0", "0", "0", "1000", VerdictLow},
-    {"profit exactly 100", "5", "5", "10", "10", -1, false, "0", "0", "0", "0", "100", VerdictNotSerious},
+     TVerdict::GoSell},
+    {"nothing selected", "100", "200", "40", "25", -1, true, "0", "0", "0", "0", "1000", TVerdict::Low},
+    {"profit exactly 100", "5", "5", "10", "10", -1, false, "0", "0", "0", "0", "100", TVerdict::NotSerious},
     {"empty sell, nothing selected", "5", "5", "10", "", -1, false, "0", "0", "0", "0", "0",
-     VerdictNotSerious},
-    {"empty sell costs", "5", "5", "10", "", stSsS, false, "0.82", "1.6", "0.04", "8.2", "-8.2", VerdictIll},
+     TVerdict::NotSerious},
+    {"empty sell costs", "5", "5", "10", "", stSsS, false, "0.82", "1.6", "0.04", "8.2", "-8.2",
+     TVerdict::Ill},
     {"largest batch", "1", "1", "2147483647", "2147483647", -1, false, "0", "0", "0", "0",
-     "4.61168601413242E18", VerdictGoSell},
+     "4.61168601413242E18", TVerdict::GoSell},
     {"hex and spaces", "  $64", "x0C8", "0X3E8", "+10", stSpsD, false, "5", "30", "10", "5000", "5000",
-     VerdictGoSell},
+     TVerdict::GoSell},
 };
 
 TEST(CalculateBatch, GivesTheResultsThePlayerSees) {
@@ -131,13 +131,13 @@ TEST(CalculateBatch, CarriesAHugeTextIntoTheMessageWhole) {
 
 TEST(VerdictFor, ComparesTheDoubleWithTheExactThresholds) {
   const double Inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(VerdictFor(std::nextafter(0.0, -Inf)), VerdictIll);
-  EXPECT_EQ(VerdictFor(-0.0), VerdictNotSerious);
-  EXPECT_EQ(VerdictFor(0.0), VerdictNotSerious);
-  EXPECT_EQ(VerdictFor(100.0), VerdictNotSerious);
-  EXPECT_EQ(VerdictFor(std::nextafter(100.0, Inf)), VerdictLow);
-  EXPECT_EQ(VerdictFor(1000.0), VerdictLow);
-  EXPECT_EQ(VerdictFor(std::nextafter(1000.0, Inf)), VerdictGoSell);
+  EXPECT_EQ(VerdictFor(std::nextafter(0.0, -Inf)), TVerdict::Ill);
+  EXPECT_EQ(VerdictFor(-0.0), TVerdict::NotSerious);
+  EXPECT_EQ(VerdictFor(0.0), TVerdict::NotSerious);
+  EXPECT_EQ(VerdictFor(100.0), TVerdict::NotSerious);
+  EXPECT_EQ(VerdictFor(std::nextafter(100.0, Inf)), TVerdict::Low);
+  EXPECT_EQ(VerdictFor(1000.0), TVerdict::Low);
+  EXPECT_EQ(VerdictFor(std::nextafter(1000.0, Inf)), TVerdict::GoSell);
 }
 
 } // namespace

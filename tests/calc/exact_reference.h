@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include "calc/batch.h"
@@ -230,14 +229,14 @@ inline TExtended ToExtended(const TNumber &Value) {
           Rounded.Exponent - static_cast<int>(Up)};
 }
 
-inline std::string_view Verdict(double Profit) {
+inline TVerdict Verdict(double Profit) {
   if (Profit < 0)
-    return VerdictIll;
+    return TVerdict::Ill;
   if (Profit <= 100)
-    return VerdictNotSerious;
+    return TVerdict::NotSerious;
   if (Profit <= 1000)
-    return VerdictLow;
-  return VerdictGoSell;
+    return TVerdict::Low;
+  return TVerdict::GoSell;
 }
 
 // The batch with the rounding points of the x87 extended format: each

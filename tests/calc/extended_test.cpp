@@ -14,6 +14,7 @@
 
 #include "calc/batch.h"
 #include "calc/format.h"
+#include "calc/texts.h"
 #include "tests/calc/exact_reference.h"
 #include "tests/calc/seed.h"
 
@@ -134,7 +135,7 @@ TEST(ExactReference, GivesTheWorkedExamples) {
   const TCalcResult D = exact::Batch({580, 19920, 72994, 205}, GetShotRates(stSsD, false));
   EXPECT_EQ(D.CostPerShot, 205.0);
   EXPECT_EQ(Bits(D.Profit), Bits(0.0));
-  EXPECT_EQ(D.Verdict, VerdictNotSerious);
+  EXPECT_EQ(D.Verdict, TVerdict::NotSerious);
 }
 
 // Operands for the random checks: any significand, short ones whose sums
@@ -251,9 +252,9 @@ TBatchCase RandomBatch(TTestRandom &Random, int I) {
 }
 
 bool SameResult(const TCalcResult &A, const TCalcResult &B) {
-  return Bits(A.CostPerShot) == Bits(B.CostPerShot) && Bits(A.OreNeeded) == Bits(B.OreNeeded) &&
-         Bits(A.CrystalsNeeded) == Bits(B.CrystalsNeeded) && Bits(A.TotalCost) == Bits(B.TotalCost) &&
-         Bits(A.Profit) == Bits(B.Profit) && A.Verdict == B.Verdict;
+  return std::all_of(ResultLines.begin(), ResultLines.end(),
+                     [&](const TResultLine &Line) { return Bits(A.*Line.Member) == Bits(B.*Line.Member); }) &&
+         A.Verdict == B.Verdict;
 }
 
 std::string Describe(const TBatchCase &Case) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/batch.h"
+#include "calc/texts.h"
 #include "tests/calc/seed.h"
 
 namespace {
@@ -301,8 +302,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
       const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
                           Random.Between(0, 9999)};
       const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
-      const double Values[] = {R.CostPerShot, R.OreNeeded, R.CrystalsNeeded, R.TotalCost, R.Profit};
-      Value = Values[Random.Below(5)];
+      Value = R.*ResultLines[Random.Below(ResultLines.size())].Member;
     }
     }
     const std::string Want = ReferenceFormat(Value);

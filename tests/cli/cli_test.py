@@ -10,6 +10,7 @@ import csv
 import io
 import json
 import os
+import pathlib
 import re
 import subprocess
 import sys
@@ -17,19 +18,29 @@ import unittest
 
 PROGRAM = []  # the command that starts the program
 
-CAPTIONS = [
-    "Себестоимость одной таблетки, аден:",
-    "Ресурсов надо, руды:",
-    "Ресурсов надо, кристаллов:",
-    "Стоимость всех таблеток, аден:",
-    "Навар, аден:",
-    "Диагноз:",
-]
-NUMBER_NAMES = ["CostPerShot", "OreNeeded", "CrystalsNeeded", "TotalCost", "Profit"]
-TYPES = ["SpS D-grade", "SpS C-grade", "SpS B-grade", "SpS A-Grade", "SpS S-Grade",
-         "SS D-grade", "SS C-grade", "SS B-grade", "SS A-Grade", "SS S-Grade"]
-ILL = "Игрок болен"
-RANGE_LINE = "Данные введены некорректно. Заряжай мозги!\n"
+# The texts the program shares with its windows, read from the core's own
+# tables rather than copied here, so the command line is checked against them.
+CALC = pathlib.Path(__file__).resolve().parents[2] / "calc"
+TEXTS_H = (CALC / "texts.h").read_text(encoding="utf-8")
+SHOTS_H = (CALC / "shots.h").read_text(encoding="utf-8")
+
+
+def shared_text(name):
+    return re.search(rf"\b{name} = \"([^\"]*)\"", TEXTS_H).group(1)
+
+
+def shared_list(source, name):
+    return re.findall(r'"([^"]*)"', re.search(rf"\b{name} = \{{(.*?)\}};", source, re.S).group(1))
+
+
+# (name, caption, heading) of each result number, in the window's order.
+RESULT_LINES = re.findall(r'\{"(\w+)",\s*"([^"]+)",\s*"([^"]+)",\s*&TCalcResult::\1\}', TEXTS_H)
+assert len(RESULT_LINES) >= 5, "the result lines of calc/texts.h were not found"
+CAPTIONS = [caption for _, caption, _ in RESULT_LINES] + [shared_text("VerdictCaption")]
+NUMBER_NAMES = [name for name, _, _ in RESULT_LINES]
+TYPES = shared_list(SHOTS_H, "ShotItemTexts")
+ILL = shared_list(TEXTS_H, "VerdictTexts")[0]
+RANGE_LINE = shared_text("RangeErrorFirstLine") + "\n"
 
 # Locale name -> the regional decimal separator the window would use there.
 # UTF-8 locales, as a user's terminal has: wine reads the arguments by them.
@@ -135,6 +146,15 @@ class Calc(unittest.TestCase):
         _, out, _ = run(["calc", "1", "1", "1", "1", "--json"])
         self.assertEqual((json.loads(out)["ShotType"], json.loads(out)["ShotIndex"]), (None, -1))
 
+    def test_every_index_and_item_text_selects_its_type(self):
+        for index, item in enumerate(TYPES):
+            for value in (str(index), item.upper()):
+                with self.subTest(value=value):
+                    status, out, _ = run(["calc", "1", "1", "1", "1", "--type", value, "--json"])
+                    self.assertEqual(status, 0)
+                    data = json.loads(out)
+                    self.assertEqual((data["ShotType"], data["ShotIndex"]), (item, index))
+
     def test_values_that_look_like_options(self):
         self.assertEqual(run(["calc", "-5", "1", "1", "1"])[2], RANGE_LINE)
         self.assertEqual(run(["calc", "1", "1", "1", "--", "--5"])[2], "'--5' is not a valid integer value.\n")
@@ -144,8 +164,9 @@ class Calc(unittest.TestCase):
 
 class Compare(unittest.TestCase):
     ARGS = ["100", "3000", "300", "30"]
-    HEADER = ["Тип таблеток", "Blessed", "Себестоимость", "Руды", "Кристаллов", "Стоимость всех", "Навар",
-              "Диагноз", "Безубыточная цена"]
+    HEADER = ([shared_text("ShotTypeHeading"), shared_text("BlessedHeading")]
+              + [heading for _, _, heading in RESULT_LINES]
+              + [shared_text("VerdictHeading"), shared_text("BreakEvenHeading")])
 
     def rows(self, fmt, locale):
         status, out, err = run(["compare"] + self.ARGS + fmt, locale)
@@ -161,17 +182,18 @@ class Compare(unittest.TestCase):
                 table = list(csv.reader(io.StringIO(out, newline=""), strict=True))
                 self.assertEqual(table[0], self.HEADER)
                 body = table[1:]
-                expected_rows = {(t, "нет") for t in TYPES} | {(t, "да") for t in TYPES[:5]}
+                yes, no = shared_text("BlessedYes"), shared_text("BlessedNo")
+                expected_rows = {(t, no) for t in TYPES} | {(t, yes) for t in TYPES if t.startswith("SpS")}
                 self.assertEqual({(r[0], r[1]) for r in body}, expected_rows)
-                self.assertEqual(len(body), 15)
+                self.assertEqual(len(body), len(expected_rows))
 
                 profits = [r["Profit"]["Value"] for r in json.loads(self.rows(["--json"], locale))["Rows"]]
                 self.assertEqual(profits, sorted(profits, reverse=True))
                 self.assertEqual([(r["ShotType"], r["Blessed"]) for r in json.loads(self.rows(["--json"], locale))["Rows"]],
-                                 [(r[0], r[1] == "да") for r in body])
+                                 [(r[0], r[1] == yes) for r in body])
 
                 for row in body:
-                    flags = ["--type", row[0]] + (["--blessed"] if row[1] == "да" else [])
+                    flags = ["--type", row[0]] + (["--blessed"] if row[1] == yes else [])
                     _, calc, _ = run(["calc"] + self.ARGS + flags, locale)
                     self.assertEqual(calc, calc_lines(row[2:8]), row[:2])
 
@@ -241,6 +263,15 @@ class Failures(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("morvane-tabletki: "), err)
                 self.assertTrue(lines[1].startswith("Usage: morvane-tabletki calc|compare "), err)
 
+    def test_unknown_shot_type_names_the_index_range(self):
+        # Past the last index, a leading zero or a sign, and an unknown text.
+        for value in (str(len(TYPES)), "99999999999", "0" + str(len(TYPES) - 1), "+1", "-1", "SpS X-grade"):
+            with self.subTest(value=value):
+                err = run(["calc", "1", "1", "1", "1", "--type", value])[2]
+                self.assertEqual(err.splitlines()[0],
+                                 f"morvane-tabletki: unknown shot type '{value}'; --type takes an item text "
+                                 f"such as 'SpS B-grade' or an index 0-{len(TYPES) - 1}")
+
     def test_separator_that_is_not_utf8(self):
         if len(PROGRAM) > 1:
             self.skipTest("under an emulator: a Windows command line is UTF-16, never bytes that are not UTF-8")
@@ -269,6 +300,13 @@ class HelpAndVersion(unittest.TestCase):
                              "--blessed", "--separator", "--json", "--csv", "--version", "break-even",
                              "Exit status", "is not a valid integer value.", RANGE_LINE.split(" ")[0]):
                     self.assertIn(word, out)
+
+    def test_help_lists_every_shot_type_with_its_index(self):
+        out = run(["--help"])[1]
+        listing = out.split("in the window's list:\n")[1].split("\n                 Without it")[0]
+        self.assertNotRegex(listing, r" \n|\s$")
+        cells = [cell.split(" ", 1) for cell in re.split(r"\s{2,}", listing.strip())]
+        self.assertEqual(cells, [[str(index), item] for index, item in enumerate(TYPES)])
 
     def test_version(self):
         status, out, err = run(["--version"])

@@ -64,6 +64,7 @@
 
 #include "calc/batch.h"
 #include "calc/format.h"
+#include "calc/texts.h"
 #include "tests/ui/TestMain.h"
 #include "ui/Startup.h"
 
@@ -213,10 +214,10 @@ struct Press {
   bool boxPlain = true;
 };
 
-// In the order the window writes them.
-const QStringList resultLabels{form1::costPerShot, form1::oreNeeded, form1::totalCost,
-                               form1::profit,      form1::verdict,   form1::crystalsNeeded};
-const QStringList startLabels{"0", "0", "0", "Нет навара", "Нет исходных данных", "0"};
+// The labels of ResultLines in its order, then the verdict's.
+const QStringList resultLabels{form1::costPerShot, form1::oreNeeded, form1::crystalsNeeded,
+                               form1::totalCost,   form1::profit,    form1::verdict};
+const QStringList startLabels{"0", "0", "0", "0", "Нет навара", "Нет исходных данных"};
 
 // The separator the results must carry, read the way the user's regional
 // settings give it: their one character, else a full stop.
@@ -708,9 +709,11 @@ void Monkey::pressDone() {
     const auto text = [this](double value) {
       return QString::fromStdString(FormatResultNumber(value, separator_));
     };
-    expectedLabels_ =
-        QStringList{text(result->CostPerShot), text(result->OreNeeded),   text(result->TotalCost),
-                    text(result->Profit),      fromUtf8(result->Verdict), text(result->CrystalsNeeded)};
+    expectedLabels_.clear();
+    for (const TResultLine &line : ResultLines) {
+      expectedLabels_.append(text(result->*line.Member));
+    }
+    expectedLabels_.append(fromUtf8(VerdictText(result->Verdict)));
     if (labels != expectedLabels_) {
       fail(QStringLiteral("labels"), QStringLiteral("%1: shown %2, expected %3")
                                          .arg(inputs, labels.join(u'|'), expectedLabels_.join(u'|')));

@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
+#include "calc/texts.h"
 #include "ui/platform/ApplicationTitle.h"
 
 namespace {
@@ -76,10 +79,9 @@ QAccessibleInterface *alertFactory(const QString &className, QObject *object) {
 } // namespace
 
 QString messageWithFullStop(const QString &message) {
-  if (message.isEmpty() || message.back() <= u'.') {
-    return message;
-  }
-  return message + u'.';
+  const QByteArray utf8 = message.toUtf8();
+  return QString::fromStdString(
+      WithFullStop(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
 ErrorMessageBox::ErrorMessageBox(const QString &message, QWidget *parent)

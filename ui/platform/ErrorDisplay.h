@@ -6,8 +6,9 @@
 
 class QTextEdit;
 
-// The message as the error display shows it: a full stop is appended unless
-// the message is empty or its last character sorts at or below the full stop.
+// The message as the error display shows it, by the rule every front end
+// shares (WithFullStop): a full stop is appended unless the message is empty
+// or its last character sorts at or below the full stop.
 // "'x' is not a valid integer value" -> "'x' is not a valid integer value."
 QString messageWithFullStop(const QString &message);
 

@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "calc/batch.h"
+#include "calc/breakeven.h"
 #include "calc/format.h"
 #include "calc/shots.h"
-#include "cli/BreakEven.h"
 
 namespace {
 

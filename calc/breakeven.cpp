@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/BreakEven.h"
+#include "calc/breakeven.h"
 
 #include <charconv>
 #include <limits>
