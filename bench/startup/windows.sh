@@ -148,4 +148,6 @@ for floor in "${probes[@]:1}"; do
     "$(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $1 / $5 }' | median_of)," \
     "CPU $(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $2 / $6 }' | median_of)"
 done
-echo "aim: program/bare at most 1.0 in time; load average at the start $load (other work skews the times)"
+# The fair floor is the window with as many widgets: it pays, as the program
+# does, for the font database and the text of its widgets.
+echo "aim: program/${probes[-1]} at most 1.0 in time; load average at the start $load (other work skews the times)"
