@@ -188,7 +188,8 @@ bool SameExtended(const TExtended &A, const TExtended &B) {
 constexpr int RandomCases = 1'000'000;
 
 TEST(TExtended, OperationsMatchAnExactReferenceOnRandomOperands) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const auto [A, B] = RandomOperands(Random);
@@ -213,7 +214,8 @@ long double ToLongDouble(const TExtended &Value) {
 TEST(TExtended, OperationsMatchX87OnRandomOperands) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const auto [A, B] = RandomOperands(Random);
@@ -265,7 +267,8 @@ std::string Describe(const TBatchCase &Case) {
 }
 
 TEST(ComputeBatch, MatchesAnExactReferenceOnAMillionHardInputs) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const TBatchCase Case = RandomBatch(Random, I);
@@ -291,7 +294,8 @@ TCalcResult X87Batch(const TCalcInput &In, const TShotRates &Rates) {
 TEST(ComputeBatch, MatchesX87OnAMillionHardInputs) {
   if (!HasX87Extended)
     GTEST_SKIP() << "long double is not the x87 extended type here";
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < RandomCases; ++I) {
     const TBatchCase Case = RandomBatch(Random, I);

@@ -283,7 +283,8 @@ std::string ReferenceFormat(double Value) {
 }
 
 TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
-  const std::uint32_t Seed = TestSeed();
+  std::uint64_t Seed = 0;
+  ASSERT_TRUE(TestSeed(Seed));
   TTestRandom Random(Seed);
   for (int I = 0; I < 200'000; ++I) {
     double Value = 0;

@@ -2,24 +2,28 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/common/Seed.h"
+
 // Seed of a randomised test. A fixed default, so two runs of one commit test
-// the same cases; TABLETKI_SEED replays or varies it. Printed on every run.
-inline std::uint32_t TestSeed() {
-  constexpr std::uint32_t DefaultSeed = 20260101;
-  std::uint32_t Seed = DefaultSeed;
-  if (const char *Text = std::getenv("TABLETKI_SEED"))
-    Seed = static_cast<std::uint32_t>(std::stoul(Text, nullptr, 0));
+// the same cases; TABLETKI_SEED replays or varies it. Printed on every run. A
+// test starts with ASSERT_TRUE(TestSeed(Seed)), so a text that is no seed
+// fails it with the reason instead of running it from some other seed.
+inline ::testing::AssertionResult TestSeed(std::uint64_t &Seed) {
+  constexpr std::uint64_t DefaultSeed = 20260101;
+  const TSeedReading Reading = SeedFromEnvironment(DefaultSeed);
+  if (!Reading.Error.empty())
+    return ::testing::AssertionFailure() << Reading.Error;
+  Seed = Reading.Seed;
   const auto *Test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::cout << "[ seed     ] " << (Test ? Test->name() : "") << ": TABLETKI_SEED=" << Seed << std::endl;
-  ::testing::Test::RecordProperty("TABLETKI_SEED", std::to_string(Seed));
-  return Seed;
+  std::cout << SeedLine(Test ? Test->name() : "", Seed) << std::endl;
+  ::testing::Test::RecordProperty(SeedVariable, std::to_string(Seed));
+  return ::testing::AssertionSuccess();
 }
 
 // Draws from the generator's raw output only: the standard fixes the output
@@ -27,7 +31,7 @@ inline std::uint32_t TestSeed() {
 // cases with every standard library.
 class TTestRandom {
 public:
-  explicit TTestRandom(std::uint32_t Seed) : Engine(Seed) {}
+  explicit TTestRandom(std::uint64_t Seed) : Engine(Seed) {}
 
   std::uint64_t Bits() { return Engine(); }
   bool Coin() { return (Engine() >> 63) != 0; }

@@ -19,27 +19,31 @@
 // minimize and restore) is done here, and never on a blocked window. Maximize
 // is left out: offscreen maximizes without regard to the size limits.
 //
-// The seed is printed on every run; TABLETKI_SEED replays one and
-// TABLETKI_MONKEY_STEPS sets the number of actions. Each run happens in a
-// child process of the test, which logs every action before it performs it,
-// so a crash or a hang fails the test like a broken check. A failure is
-// shrunk by delta debugging, each try replayed in a fresh child, to the
-// shortest list of actions that still fails the same way, and that list is
-// printed (TABLETKI_SHRINK_SECONDS bounds the time spent, 120 by default).
-// TABLETKI_MONKEY_TRACE=1 prints every action as it is performed.
+// The model is here: the actions, the checks and the tables the actions are
+// drawn from. The engine under tests/ui/monkey/ runs it: the seeded
+// generator, the child processes with their watchdog, the action log and the
+// shrinker.
+//
+// The seed is printed on every run; TABLETKI_SEED replays one (read as every
+// random test reads it, tests/common/Seed.h) and TABLETKI_MONKEY_STEPS sets
+// the number of actions. Each run happens in a child process of the test,
+// which logs every action before it performs it, so a crash or a hang fails
+// the test like a broken check. A failure is shrunk by delta debugging, each
+// try replayed in a fresh child, to the shortest list of actions that still
+// fails the same way, and that list is printed (TABLETKI_SHRINK_SECONDS
+// bounds the time spent, 120 by default). TABLETKI_MONKEY_TRACE=1 prints
+// every action as it is performed.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -49,8 +53,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,14 +60,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/texts.h"
+#include "tests/common/Seed.h"
 #include "tests/ui/TestMain.h"
+#include "tests/ui/monkey/ActionLog.h"
+#include "tests/ui/monkey/Child.h"
+#include "tests/ui/monkey/Random.h"
+#include "tests/ui/monkey/Shrink.h"
 #include "ui/Startup.h"
 
 namespace {
@@ -74,26 +80,22 @@ constexpr std::uint64_t defaultSeed = 0x7AB1E7C1;
 constexpr int defaultSteps = 10000;
 constexpr QSize clientArea{611, 243};
 
-// splitmix64: the same numbers from the same seed with every compiler and
-// standard library.
-class Random {
-public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-  bool percent(int p) { return below(100) < p; }
-  template <typename T> const T &pick(const std::vector<T> &items) {
-    return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
-  }
-
-private:
-  std::uint64_t state_;
-};
+using monkey::childFile;
+using monkey::ChildResult;
+using monkey::childRole;
+using monkey::exitFailed;
+using monkey::Failure;
+using monkey::LogWriter;
+using monkey::pickWeighted;
+using monkey::Random;
+using monkey::readRecords;
+using monkey::Record;
+using monkey::reportFailure;
+using monkey::runChild;
+using monkey::shrink;
+using monkey::Watchdog;
+using monkey::Weighted;
+using monkey::writeRecords;
 
 enum class Win { Form1, Er, About, Box };
 
@@ -191,12 +193,6 @@ QString describe(const Action &action) {
   }
   return QStringLiteral("?");
 }
-
-struct Failure {
-  qsizetype step = 0;
-  QString check; // which rule broke; a shrunk list must break the same one
-  QString detail;
-};
 
 // What the main window shows that a calculation reads.
 struct Inputs {
@@ -299,6 +295,15 @@ public:
   Action generate(Random &random);
 
 private:
+  Action answerBox(Random &random, QWidget *modal);
+  Action fillField(Random &random);
+  Action clickControl(Random &random);
+  Action pressKey(Random &random);
+  Action typeCharacters(Random &random);
+  Action pasteText(Random &random);
+  Action closeSecondaryWindow(Random &random);
+  Action useTitleBar(Random &random);
+
   template <typename T = QWidget> T *control(const QString &name) const {
     return findControl<T>(windows_->Form1, name);
   }
@@ -832,240 +837,307 @@ void Monkey::checkStep() {
   }
 }
 
-Action Monkey::generate(Random &random) {
+// A click somewhere in a control, at a point in thousandths of its size; one
+// in twenty is a double click.
+void clickAt(Random &random, Action &action, Win window, const QString &name, int x, int y) {
+  action.kind = random.percent(5) ? Kind::DoubleClick : Kind::Click;
+  action.window = window;
+  action.control = name;
+  action.atX = x;
+  action.atY = y;
+}
+
+void anywhere(Random &random, Action &action, Win window, const QString &name) {
+  // One draw after the other: the order of a call's arguments is the
+  // compiler's choice, and a seed must give the same run with every one.
+  const int x = random.below(1000);
+  const int y = random.below(1000);
+  clickAt(random, action, window, name, x, y);
+}
+
+QString labelNamed(int number) { return QStringLiteral("Label%1").arg(number); }
+
+using Draw = void (*)(Random &, Action &);
+
+// Where a click on the main window goes, out of 1000.
+const std::vector<Weighted<Draw>> mainWindowClicks{
+    {250,
+     [](Random &random, Action &action) { anywhere(random, action, Win::Form1, form1::calculateButton); }},
+    {300, [](Random &random,
+             Action &action) { anywhere(random, action, Win::Form1, form1::inputs.at(random.below(4))); }},
+    {150,
+     [](Random &random, Action &action) {
+       // An item of the shot type list (rows of 20 pixels from 17 down in a
+       // group 225 high), or any point of the group now and then.
+       if (random.percent(85)) {
+         const int item = random.below(10);
+         const int x = 80 + random.below(900);
+         const int y = (17 + 20 * item + 2 + random.below(16)) * 1000 / 225;
+         clickAt(random, action, Win::Form1, form1::shotType, x, y);
+       } else {
+         anywhere(random, action, Win::Form1, form1::shotType);
+       }
+     }},
+    {70, [](Random &random, Action &action) { anywhere(random, action, Win::Form1, form1::blessed); }},
+    {60, [](Random &random, Action &action) { anywhere(random, action, Win::Form1, form1::aboutButton); }},
+    {50, [](Random &random, Action &action) { anywhere(random, action, Win::Form1, form1::clearButton); }},
+    {4, [](Random &random, Action &action) { anywhere(random, action, Win::Form1, form1::quitButton); }},
+    {106, [](Random &random,
+             Action &action) { anywhere(random, action, Win::Form1, labelNamed(random.below(20) + 1)); }},
+    {10,
+     [](Random &random, Action &action) {
+       anywhere(random, action, Win::Form1, random.percent(50) ? form1::resultsBox : QStringLiteral("Form1"));
+     }},
+};
+
+enum class Aim { InputErrorWindow, AboutWindow, MainWindow };
+
+// Which window a click aims at, out of 100; a secondary window that is not
+// shown leaves the click to the main window.
+const std::vector<Weighted<Aim>> clickAims{
+    {15, Aim::InputErrorWindow},
+    {15, Aim::AboutWindow},
+    {70, Aim::MainWindow},
+};
+
+struct KeyPress {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+const std::vector<Weighted<KeyPress>> keyPresses{
+    {16, {Qt::Key_Tab, Qt::NoModifier}},      {10, {Qt::Key_Backtab, Qt::ShiftModifier}},
+    {5, {Qt::Key_Left, Qt::NoModifier}},      {5, {Qt::Key_Right, Qt::NoModifier}},
+    {5, {Qt::Key_Up, Qt::NoModifier}},        {5, {Qt::Key_Down, Qt::NoModifier}},
+    {8, {Qt::Key_Return, Qt::NoModifier}},    {3, {Qt::Key_Enter, Qt::KeypadModifier}},
+    {10, {Qt::Key_Space, Qt::NoModifier}},    {3, {Qt::Key_Escape, Qt::NoModifier}},
+    {5, {Qt::Key_Backspace, Qt::NoModifier}}, {3, {Qt::Key_Delete, Qt::NoModifier}},
+    {3, {Qt::Key_Home, Qt::NoModifier}},      {3, {Qt::Key_End, Qt::NoModifier}},
+    {8, {Qt::Key_A, Qt::ControlModifier}},    {2, {Qt::Key_C, Qt::ControlModifier}},
+    {2, {Qt::Key_X, Qt::ControlModifier}},    {3, {Qt::Key_V, Qt::ControlModifier}},
+    {3, {Qt::Key_Z, Qt::ControlModifier}},    {1, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+    {1, {Qt::Key_Insert, Qt::ShiftModifier}}, {2, {Qt::Key_Left, Qt::ShiftModifier}},
+    {2, {Qt::Key_End, Qt::ShiftModifier}},    {1, {Qt::Key_F1, Qt::NoModifier}},
+    {1, {Qt::Key_Tab, Qt::ControlModifier}},  {1, {Qt::Key_Return, Qt::AltModifier}},
+};
+
+// The keys that answer a message box, or try to; drawn alike.
+const std::vector<int> boxKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape,
+                               Qt::Key_Tab,    Qt::Key_Left,  Qt::Key_Right, Qt::Key_A};
+
+const std::vector<QString> numbers{
+    "0",           "1",         "7",         "100",        "3000", "2147483647", "2147483648",
+    "-2147483648", "-1",        "+5",        " 12",        "12 ",  "$1F",        "x1F",
+    "0X7fffffff",  "$FFFFFFFF", "$80000000", "$100000000", "-$1F", "00x12",      "007",
+    "1e3",         "1.5",       "1,5",       "",           "  ",   "+",          "$"};
+const std::vector<QString> plainNumbers{"1", "2", "5", "10", "30", "100", "250", "1000", "3000", "99999"};
+const std::vector<QString> outOfRange{"0", "-1", "-2147483648", "$FFFFFFFF"};
+
+// What a user fills a field with, out of 100: mostly a plain number, so that
+// calculations succeed often enough to check their results.
+const std::vector<Weighted<const std::vector<QString> *>> fillings{
+    {75, &plainNumbers},
+    {13, &outOfRange},
+    {12, &numbers},
+};
+
+const std::vector<QString> characters{
+    "0",          "1",  "2",  "3",      "4",      "5",      "6",          "7",
+    "8",          "9",  "0",  "1",      "2",      "5",      "9",          "-",
+    "+",          "$",  "x",  "X",      "F",      "a",      " ",          ".",
+    ",",          "e",  "я",  "\u200F", "\u202E", "\u200D", "\U0001F600", lone(0xD800),
+    lone(0xDFFF), "\t", "\r", "\x01",   "\x7f",   "<",      ">",          "&",
+    "'",          "\"", "%",  "\u0661", "\uFF11", "\u00A0"};
+
+const std::vector<QString> junk{
+    "<b>1</b>",   "<img src=x>", "&amp;",        "%s%n",    "'",          "\"",         "\\",
+    "\u200F12",   "\u202E21",    "1\u200B2",     "\uFEFF1", "\t1",        "1\n2",       "\r\n",
+    "\x01\x02",   "\x7f",        "\u0085",       "\u2028",  lone(0xD800), lone(0xDC00), "1" + lone(0xDBFF),
+    "\U0001F600", "сто",         "\u0661\u0662", "\uFF11",  "\u00A05",    "e",          "NaN"};
+
+const std::vector<Weighted<Win>> titleBarWindows{
+    {40, Win::Er},
+    {40, Win::About},
+    {20, Win::Form1},
+};
+
+const std::vector<Weighted<Kind>> titleBarUses{
+    {50, Kind::Activate},
+    {25, Kind::Close},
+    {13, Kind::Minimize},
+    {12, Kind::Restore},
+};
+
+Action keyAction(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   Action action;
+  action.kind = Kind::Key;
+  action.key = key;
+  action.modifiers = modifiers;
+  return action;
+}
+
+Action Monkey::generate(Random &random) {
   QWidget *modal = QApplication::activeModalWidget();
-  const auto keyAction = [&action](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    action.kind = Kind::Key;
-    action.key = key;
-    action.modifiers = modifiers;
-  };
   if (modal != nullptr && random.percent(65)) {
-    const int r = random.below(100);
-    if (r < 50) {
-      const QList<QWidget *> parts = boxParts(modal);
-      action.kind = Kind::Click;
-      action.window = Win::Box;
-      // The button row most of the time, or anywhere.
-      qsizetype index = random.below(static_cast<int>(parts.size()));
-      for (qsizetype i = 0; i < parts.size() && random.percent(70); ++i) {
-        if (qobject_cast<QPushButton *>(parts[i]) != nullptr) {
-          index = i;
-        }
-      }
-      action.control = u'#' + QString::number(index);
-      action.atX = random.below(1000);
-      action.atY = random.below(1000);
-    } else if (r < 80) {
-      static const std::vector<int> keys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape,
-                                         Qt::Key_Tab,    Qt::Key_Left,  Qt::Key_Right, Qt::Key_A};
-      keyAction(random.pick(keys));
-    } else if (r < 90) {
-      action.kind = Kind::AltF4;
-    } else {
-      action.kind = Kind::Close;
-      action.window = Win::Box;
-    }
-    return action;
+    return answerBox(random, modal);
   }
-
-  const auto clickAt = [&](Win window, const QString &name, int x, int y) {
-    action.kind = random.percent(5) ? Kind::DoubleClick : Kind::Click;
-    action.window = window;
-    action.control = name;
-    action.atX = x;
-    action.atY = y;
+  using Make = Action (Monkey::*)(Random &);
+  // What a user does next, out of 100.
+  static const std::vector<Weighted<Make>> uses{
+      {26, &Monkey::fillField},     {28, &Monkey::clickControl}, {17, &Monkey::pressKey},
+      {8, &Monkey::typeCharacters}, {8, &Monkey::pasteText},     {3, &Monkey::closeSecondaryWindow},
+      {10, &Monkey::useTitleBar},
   };
-  const auto anywhere = [&](Win window, const QString &name) {
-    // One draw after the other: the order of a call's arguments is the
-    // compiler's choice, and a seed must give the same run with every one.
-    const int x = random.below(1000);
-    const int y = random.below(1000);
-    clickAt(window, name, x, y);
-  };
+  return (this->*pickWeighted(random, uses))(random);
+}
 
-  static const std::vector<QString> numbers{
-      "0",           "1",         "7",         "100",        "3000", "2147483647", "2147483648",
-      "-2147483648", "-1",        "+5",        " 12",        "12 ",  "$1F",        "x1F",
-      "0X7fffffff",  "$FFFFFFFF", "$80000000", "$100000000", "-$1F", "00x12",      "007",
-      "1e3",         "1.5",       "1,5",       "",           "  ",   "+",          "$"};
-  static const std::vector<QString> plain{"1", "2", "5", "10", "30", "100", "250", "1000", "3000", "99999"};
-  int r = random.below(100);
-  if (r < 26) {
-    action.kind = Kind::Fill;
-    action.control = form1::inputs.at(random.below(4));
-    static const std::vector<QString> outOfRange{"0", "-1", "-2147483648", "$FFFFFFFF"};
-    const int choice = random.below(100);
-    action.text = random.pick(choice < 75 ? plain : choice < 88 ? outOfRange : numbers);
-    return action;
-  }
-  r -= 26;
-  if (r < 28) {
-    const bool erUp = windows_->Er.isVisible();
-    const bool aboutUp = windows_->About.isVisible();
-    const int w = random.below(100);
-    if (erUp && w < 15) {
-      anywhere(Win::Er, random.percent(70) ? smallWindow::hideButton
-                                           : QStringLiteral("Label%1").arg(random.below(4) + 1));
-    } else if (aboutUp && w >= 15 && w < 30) {
-      anywhere(Win::About, random.percent(70) ? smallWindow::hideButton
-                                              : QStringLiteral("Label%1").arg(random.below(5) + 1));
-    } else {
-      const int c = random.below(1000);
-      if (c < 250) {
-        anywhere(Win::Form1, form1::calculateButton);
-      } else if (c < 550) {
-        anywhere(Win::Form1, form1::inputs.at(random.below(4)));
-      } else if (c < 700) {
-        // An item of the shot type list (rows of 20 pixels from 17 down in a
-        // group 225 high), or any point of the group now and then.
-        if (random.percent(85)) {
-          const int item = random.below(10);
-          const int x = 80 + random.below(900);
-          const int y = (17 + 20 * item + 2 + random.below(16)) * 1000 / 225;
-          clickAt(Win::Form1, form1::shotType, x, y);
-        } else {
-          anywhere(Win::Form1, form1::shotType);
-        }
-      } else if (c < 770) {
-        anywhere(Win::Form1, form1::blessed);
-      } else if (c < 830) {
-        anywhere(Win::Form1, form1::aboutButton);
-      } else if (c < 880) {
-        anywhere(Win::Form1, form1::clearButton);
-      } else if (c < 884) {
-        anywhere(Win::Form1, form1::quitButton);
-      } else if (c < 990) {
-        anywhere(Win::Form1, QStringLiteral("Label%1").arg(random.below(20) + 1));
-      } else {
-        anywhere(Win::Form1, random.percent(50) ? form1::resultsBox : QStringLiteral("Form1"));
+Action Monkey::answerBox(Random &random, QWidget *modal) {
+  enum class Answer { ClickPart, Key, AltF4, CloseBox };
+  static const std::vector<Weighted<Answer>> answers{
+      {50, Answer::ClickPart},
+      {30, Answer::Key},
+      {10, Answer::AltF4},
+      {10, Answer::CloseBox},
+  };
+  Action action;
+  switch (pickWeighted(random, answers)) {
+  case Answer::ClickPart: {
+    const QList<QWidget *> parts = boxParts(modal);
+    action.kind = Kind::Click;
+    action.window = Win::Box;
+    // The button row most of the time, or anywhere.
+    qsizetype index = random.below(static_cast<int>(parts.size()));
+    for (qsizetype i = 0; i < parts.size() && random.percent(70); ++i) {
+      if (qobject_cast<QPushButton *>(parts[i]) != nullptr) {
+        index = i;
       }
     }
-    return action;
+    action.control = u'#' + QString::number(index);
+    action.atX = random.below(1000);
+    action.atY = random.below(1000);
+    break;
   }
-  r -= 28;
-  if (r < 17) {
-    struct Key {
-      int key;
-      Qt::KeyboardModifiers modifiers;
-      int weight;
-    };
-    static const std::vector<Key> keys{
-        {Qt::Key_Tab, Qt::NoModifier, 16},      {Qt::Key_Backtab, Qt::ShiftModifier, 10},
-        {Qt::Key_Left, Qt::NoModifier, 5},      {Qt::Key_Right, Qt::NoModifier, 5},
-        {Qt::Key_Up, Qt::NoModifier, 5},        {Qt::Key_Down, Qt::NoModifier, 5},
-        {Qt::Key_Return, Qt::NoModifier, 8},    {Qt::Key_Enter, Qt::KeypadModifier, 3},
-        {Qt::Key_Space, Qt::NoModifier, 10},    {Qt::Key_Escape, Qt::NoModifier, 3},
-        {Qt::Key_Backspace, Qt::NoModifier, 5}, {Qt::Key_Delete, Qt::NoModifier, 3},
-        {Qt::Key_Home, Qt::NoModifier, 3},      {Qt::Key_End, Qt::NoModifier, 3},
-        {Qt::Key_A, Qt::ControlModifier, 8},    {Qt::Key_C, Qt::ControlModifier, 2},
-        {Qt::Key_X, Qt::ControlModifier, 2},    {Qt::Key_V, Qt::ControlModifier, 3},
-        {Qt::Key_Z, Qt::ControlModifier, 3},    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1},
-        {Qt::Key_Insert, Qt::ShiftModifier, 1}, {Qt::Key_Left, Qt::ShiftModifier, 2},
-        {Qt::Key_End, Qt::ShiftModifier, 2},    {Qt::Key_F1, Qt::NoModifier, 1},
-        {Qt::Key_Tab, Qt::ControlModifier, 1},  {Qt::Key_Return, Qt::AltModifier, 1},
-    };
-    int total = 0;
-    for (const Key &key : keys) {
-      total += key.weight;
-    }
-    int w = random.below(total);
-    for (const Key &key : keys) {
-      if ((w -= key.weight) < 0) {
-        keyAction(key.key, key.modifiers);
-        break;
-      }
-    }
-    return action;
-  }
-  r -= 17;
-  if (r < 8) {
-    static const std::vector<QString> characters{
-        "0",          "1",  "2",  "3",      "4",      "5",      "6",          "7",
-        "8",          "9",  "0",  "1",      "2",      "5",      "9",          "-",
-        "+",          "$",  "x",  "X",      "F",      "a",      " ",          ".",
-        ",",          "e",  "я",  "\u200F", "\u202E", "\u200D", "\U0001F600", lone(0xD800),
-        lone(0xDFFF), "\t", "\r", "\x01",   "\x7f",   "<",      ">",          "&",
-        "'",          "\"", "%",  "\u0661", "\uFF11", "\u00A0"};
-    action.kind = Kind::Type;
-    action.overwrite = random.percent(50);
-    if (random.percent(50)) {
-      action.text = random.pick(random.percent(60) ? plain : numbers);
-      return action;
-    }
-    const int length = 1 + random.below(6);
-    for (int i = 0; i < length; ++i) {
-      action.text += random.pick(characters);
-    }
-    return action;
-  }
-  r -= 8;
-  if (r < 8) {
-    static const std::vector<QString> junk{"<b>1</b>",   "<img src=x>", "&amp;",
-                                           "%s%n",       "'",           "\"",
-                                           "\\",         "\u200F12",    "\u202E21",
-                                           "1\u200B2",   "\uFEFF1",     "\t1",
-                                           "1\n2",       "\r\n",        "\x01\x02",
-                                           "\x7f",       "\u0085",      "\u2028",
-                                           lone(0xD800), lone(0xDC00),  "1" + lone(0xDBFF),
-                                           "\U0001F600", "сто",         "\u0661\u0662",
-                                           "\uFF11",     "\u00A05",     "e",
-                                           "NaN"};
-    action.kind = Kind::Paste;
-    action.overwrite = random.percent(50);
-    if (random.percent(3)) {
-      // Up to and past what the focused edit keeps.
-      const auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-      const int longest = edit != nullptr ? edit->maxLength() : 32767;
-      const QString unit = random.pick(random.percent(50) ? numbers : junk);
-      const QString head = random.pick(numbers);
-      const int length = longest - 2 + random.below(5);
-      if (!unit.isEmpty()) {
-        action.text = head;
-        while (action.text.size() < length) {
-          action.text += unit;
-        }
-        action.text.truncate(length);
-        action.shown = QStringLiteral("%1 + %2 repeated, %3 in all")
-                           .arg(escaped(head), escaped(unit))
-                           .arg(action.text.size());
-        return action;
-      }
-    }
-    const int pieces = 1 + random.below(3);
-    for (int i = 0; i < pieces; ++i) {
-      action.text += random.pick(random.percent(65) ? numbers : junk);
-    }
-    return action;
-  }
-  r -= 8;
-  if (r < 3) {
-    // On a secondary window; on the main one it would end the program.
-    const QWindow *active = QGuiApplication::focusWindow();
-    if (active != nullptr && active != windows_->Form1.windowHandle()) {
-      action.kind = Kind::AltF4;
-    } else {
-      action.kind = Kind::Activate;
-      action.window = random.percent(50) ? Win::Er : Win::About;
-    }
-    return action;
-  }
-  r -= 3;
-  // The title bar and frame, mostly of the secondary windows.
-  const int w = random.below(100);
-  action.window = w < 40 ? Win::Er : w < 80 ? Win::About : Win::Form1;
-  const int k = random.below(100);
-  action.kind = k < 50 ? Kind::Activate : k < 75 ? Kind::Close : k < 88 ? Kind::Minimize : Kind::Restore;
-  if (action.window == Win::Form1 && action.kind == Kind::Close && random.percent(80)) {
-    action.kind = Kind::Activate;
+  case Answer::Key:
+    action = keyAction(random.pick(boxKeys));
+    break;
+  case Answer::AltF4:
+    action.kind = Kind::AltF4;
+    break;
+  case Answer::CloseBox:
+    action.kind = Kind::Close;
+    action.window = Win::Box;
+    break;
   }
   return action;
 }
 
-std::uint64_t seedFromEnvironment() {
-  bool ok = false;
-  const std::uint64_t seed = qEnvironmentVariable("TABLETKI_SEED").toULongLong(&ok, 0);
-  return ok ? seed : defaultSeed;
+Action Monkey::fillField(Random &random) {
+  Action action;
+  action.kind = Kind::Fill;
+  action.control = form1::inputs.at(random.below(4));
+  action.text = random.pick(*pickWeighted(random, fillings));
+  return action;
+}
+
+Action Monkey::clickControl(Random &random) {
+  const bool erUp = windows_->Er.isVisible();
+  const bool aboutUp = windows_->About.isVisible();
+  Action action;
+  switch (pickWeighted(random, clickAims)) {
+  case Aim::InputErrorWindow:
+    if (erUp) {
+      anywhere(random, action, Win::Er,
+               random.percent(70) ? smallWindow::hideButton : labelNamed(random.below(4) + 1));
+      return action;
+    }
+    break;
+  case Aim::AboutWindow:
+    if (aboutUp) {
+      anywhere(random, action, Win::About,
+               random.percent(70) ? smallWindow::hideButton : labelNamed(random.below(5) + 1));
+      return action;
+    }
+    break;
+  case Aim::MainWindow:
+    break;
+  }
+  pickWeighted(random, mainWindowClicks)(random, action);
+  return action;
+}
+
+Action Monkey::pressKey(Random &random) {
+  const KeyPress &press = pickWeighted(random, keyPresses);
+  return keyAction(press.key, press.modifiers);
+}
+
+Action Monkey::typeCharacters(Random &random) {
+  Action action;
+  action.kind = Kind::Type;
+  action.overwrite = random.percent(50);
+  if (random.percent(50)) {
+    action.text = random.pick(random.percent(60) ? plainNumbers : numbers);
+    return action;
+  }
+  const int length = 1 + random.below(6);
+  for (int i = 0; i < length; ++i) {
+    action.text += random.pick(characters);
+  }
+  return action;
+}
+
+Action Monkey::pasteText(Random &random) {
+  Action action;
+  action.kind = Kind::Paste;
+  action.overwrite = random.percent(50);
+  if (random.percent(3)) {
+    // Up to and past what the focused edit keeps.
+    const auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    const int longest = edit != nullptr ? edit->maxLength() : 32767;
+    const QString unit = random.pick(random.percent(50) ? numbers : junk);
+    const QString head = random.pick(numbers);
+    const int length = longest - 2 + random.below(5);
+    if (!unit.isEmpty()) {
+      action.text = head;
+      while (action.text.size() < length) {
+        action.text += unit;
+      }
+      action.text.truncate(length);
+      action.shown = QStringLiteral("%1 + %2 repeated, %3 in all")
+                         .arg(escaped(head), escaped(unit))
+                         .arg(action.text.size());
+      return action;
+    }
+  }
+  const int pieces = 1 + random.below(3);
+  for (int i = 0; i < pieces; ++i) {
+    action.text += random.pick(random.percent(65) ? numbers : junk);
+  }
+  return action;
+}
+
+// Alt+F4 on a secondary window; on the main one it would end the program.
+Action Monkey::closeSecondaryWindow(Random &random) {
+  Action action;
+  const QWindow *active = QGuiApplication::focusWindow();
+  if (active != nullptr && active != windows_->Form1.windowHandle()) {
+    action.kind = Kind::AltF4;
+  } else {
+    action.kind = Kind::Activate;
+    action.window = random.percent(50) ? Win::Er : Win::About;
+  }
+  return action;
+}
+
+// The title bar and frame, mostly of the secondary windows; the main
+// window's close box is spared most of the time, as it ends the program.
+Action Monkey::useTitleBar(Random &random) {
+  Action action;
+  action.window = pickWeighted(random, titleBarWindows);
+  action.kind = pickWeighted(random, titleBarUses);
+  if (action.window == Win::Form1 && action.kind == Kind::Close && random.percent(80)) {
+    action.kind = Kind::Activate;
+  }
+  return action;
 }
 
 int stepsFromEnvironment() {
@@ -1074,131 +1146,76 @@ int stepsFromEnvironment() {
   return ok && steps > 0 ? steps : defaultSteps;
 }
 
-// The runs happen in child processes of the test (this same executable, told
-// its part by the environment), so a crash or a hang is a failure like any
-// other: the actions that led to it are on file, and can be shrunk.
-constexpr char roleVariable[] = "TABLETKI_MONKEY_ROLE";
-constexpr char fileVariable[] = "TABLETKI_MONKEY_FILE";
-constexpr int exitFailed = 3;
+// The model's own verdict of a child: a full run that never reached all three
+// outcomes of a calculation.
 constexpr int exitTooLittle = 4;
-constexpr int exitHung = 5;
-constexpr int hangSeconds = 15;
 
-// A child that stops making progress (an endless loop, a modal loop nobody
-// can answer) ends itself, so a hang costs seconds and is shrunk like a crash.
-class Watchdog {
-public:
-  Watchdog()
-      : thread_([this] {
-          std::int64_t seen = -1;
-          int still = 0;
-          while (!done_.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            const std::int64_t now = steps_.load();
-            still = now == seen ? still + 1 : 0;
-            seen = now;
-            if (still >= hangSeconds * 5) {
-              std::printf("monkey: no progress for %d s during action %lld\n", hangSeconds,
-                          static_cast<long long>(now));
-              std::fflush(stdout);
-              std::_Exit(exitHung);
-            }
-          }
-        }) {}
-  ~Watchdog() {
-    done_.store(true);
-    thread_.join();
-  }
-  Watchdog(const Watchdog &) = delete;
-  Watchdog &operator=(const Watchdog &) = delete;
-
-  void step() { ++steps_; }
-
-private:
-  std::atomic<std::int64_t> steps_{0};
-  std::atomic<bool> done_{false};
-  std::thread thread_;
-};
-
-QByteArray hex(const QString &text) {
-  return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2).toHex();
+Record recordOf(const Action &action) {
+  return {QString::number(static_cast<int>(action.kind)),
+          QString::number(static_cast<int>(action.window)),
+          action.control,
+          QString::number(action.atX),
+          QString::number(action.atY),
+          QString::number(action.key),
+          QString::number(action.modifiers.toInt()),
+          action.text,
+          action.shown,
+          action.overwrite ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
-QString unhex(const QByteArray &text) {
-  const QByteArray bytes = QByteArray::fromHex(text);
-  return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-}
-
-QByteArray serialized(const Action &action) {
-  return QByteArray::number(static_cast<int>(action.kind)) + '\t' +
-         QByteArray::number(static_cast<int>(action.window)) + '\t' + hex(action.control) + '\t' +
-         QByteArray::number(action.atX) + '\t' + QByteArray::number(action.atY) + '\t' +
-         QByteArray::number(action.key) + '\t' + QByteArray::number(action.modifiers.toInt()) + '\t' +
-         hex(action.text) + '\t' + hex(action.shown) + '\t' + (action.overwrite ? '1' : '0') + '\n';
-}
-
-std::optional<Action> parsed(const QByteArray &line) {
-  const QList<QByteArray> fields = line.trimmed().split('\t');
-  if (fields.size() != 10) {
+std::optional<Action> actionOf(const Record &record) {
+  if (record.size() != 10) {
     return std::nullopt;
   }
   Action action;
-  action.kind = static_cast<Kind>(fields[0].toInt());
-  action.window = static_cast<Win>(fields[1].toInt());
-  action.control = unhex(fields[2]);
-  action.atX = fields[3].toInt();
-  action.atY = fields[4].toInt();
-  action.key = fields[5].toInt();
-  action.modifiers = Qt::KeyboardModifiers::fromInt(fields[6].toUInt());
-  action.text = unhex(fields[7]);
-  action.shown = unhex(fields[8]);
-  action.overwrite = fields[9] == "1";
+  action.kind = static_cast<Kind>(record[0].toInt());
+  action.window = static_cast<Win>(record[1].toInt());
+  action.control = record[2];
+  action.atX = record[3].toInt();
+  action.atY = record[4].toInt();
+  action.key = record[5].toInt();
+  action.modifiers = Qt::KeyboardModifiers::fromInt(record[6].toUInt());
+  action.text = record[7];
+  action.shown = record[8];
+  action.overwrite = record[9] == u'1';
   return action;
 }
 
 std::vector<Action> readActions(const QString &path) {
   std::vector<Action> actions;
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    while (!file.atEnd()) {
-      if (const std::optional<Action> action = parsed(file.readLine())) {
-        actions.push_back(*action);
-      }
+  for (const Record &record : readRecords(path)) {
+    if (const std::optional<Action> action = actionOf(record)) {
+      actions.push_back(*action);
     }
   }
   return actions;
 }
 
 bool writeActions(const QString &path, const std::vector<Action> &actions) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return false;
-  }
+  std::vector<Record> records;
+  records.reserve(actions.size());
   for (const Action &action : actions) {
-    file.write(serialized(action));
+    records.push_back(recordOf(action));
   }
-  return true;
-}
-
-// What a child reports of a failed check, on a line of its own.
-void reportFailure(const Failure &failure) {
-  std::printf("monkey-failure\t%lld\t%s\t%s\n", static_cast<long long>(failure.step),
-              hex(failure.check).constData(), hex(failure.detail).constData());
-  std::fflush(stdout);
+  return writeRecords(path, records);
 }
 
 // The child that explores: generates the actions from the seed, writing each
 // to the file before it is performed.
 int exploreChild(const QString &path) {
-  const std::uint64_t seed = seedFromEnvironment();
+  const TSeedReading seed = SeedFromEnvironment(defaultSeed);
+  if (!seed.Error.empty()) {
+    std::fprintf(stderr, "monkey: %s\n", seed.Error.c_str());
+    return 2;
+  }
   const int steps = stepsFromEnvironment();
-  QFile log(path);
-  if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+  LogWriter log;
+  if (!log.open(path)) {
     return 2;
   }
   QElapsedTimer clock;
   clock.start();
-  Random random(seed);
+  Random random(seed.Seed);
   int generated = 0;
   Watchdog watchdog;
   Monkey monkey(
@@ -1210,7 +1227,7 @@ int exploreChild(const QString &path) {
         ++generated;
         return self.generate(random);
       },
-      [&log](const Action &action) { log.write(serialized(action)); });
+      [&log](const Action &action) { log.append(recordOf(action)); });
   const std::optional<Failure> failure = monkey.run();
   const Monkey::Counts &counts = monkey.counts();
   std::printf("monkey: %zu actions in %.1f s: %d presses of the calculate button (%d results, %d conversion "
@@ -1222,7 +1239,6 @@ int exploreChild(const QString &path) {
     reportFailure(*failure);
     return exitFailed;
   }
-  // A full run that never reached all three outcomes would prove little.
   const bool enough = counts.results > 0 && counts.conversionFailures > 0 && counts.rangeFailures > 0;
   return steps < defaultSteps || enough ? 0 : exitTooLittle;
 }
@@ -1246,106 +1262,9 @@ int replayChild(const QString &path) {
   return 0;
 }
 
-struct ChildResult {
-  int exitCode = 0;
-  std::optional<Failure> failure; // a broken check, a crash or a hang
-  QByteArray output;
-  QByteArray errors;
-};
-
-ChildResult runChild(const char *role, const QString &path, int timeoutMs, std::size_t actions) {
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(roleVariable), QString::fromLatin1(role));
-  environment.insert(QString::fromLatin1(fileVariable), path);
-  child.setProcessEnvironment(environment);
-  // The platform by option too: wine hands a Windows child no QT_* variable.
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("-platform"), QGuiApplication::platformName()});
-  ChildResult result;
-  const bool finished = child.waitForStarted() && child.waitForFinished(timeoutMs);
-  if (!finished) {
-    child.kill();
-    child.waitForFinished();
-  }
-  result.output = child.readAllStandardOutput();
-  result.errors = child.readAllStandardError();
-  result.exitCode = child.exitCode();
-  const auto lastAction = [path, actions] {
-    // A crash or hang happened during the last action that was logged.
-    return actions > 0 ? static_cast<qsizetype>(actions) : static_cast<qsizetype>(readActions(path).size());
-  };
-  if (!finished || result.exitCode == exitHung) {
-    result.failure = Failure{lastAction(), QStringLiteral("alive: hang"),
-                             QStringLiteral("the program hung (no progress for %1 s)")
-                                 .arg(finished ? hangSeconds : timeoutMs / 1000)};
-  } else if (child.exitStatus() == QProcess::CrashExit ||
-             (result.exitCode != 0 && result.exitCode != exitFailed && result.exitCode != exitTooLittle)) {
-    result.failure = Failure{lastAction(), QStringLiteral("alive: crash"),
-                             QStringLiteral("the program crashed (exit code %1)").arg(result.exitCode)};
-  } else if (result.exitCode == exitFailed) {
-    for (const QByteArray &line : result.output.split('\n')) {
-      const QList<QByteArray> fields = line.split('\t');
-      if (fields.size() == 4 && fields[0] == "monkey-failure") {
-        result.failure = Failure{fields[1].toLongLong(), unhex(fields[2]), unhex(fields[3])};
-      }
-    }
-  }
-  return result;
-}
-
-// Delta debugging (ddmin): the shortest list found, within the time allowed,
-// that still breaks `check`.
-std::vector<Action> shrink(std::vector<Action> actions, const QString &check,
-                           const std::function<std::optional<Failure>(const std::vector<Action> &)> &replay,
-                           int *tries, bool *complete) {
-  QElapsedTimer clock;
-  clock.start();
-  const qint64 budget = qEnvironmentVariableIntValue("TABLETKI_SHRINK_SECONDS") > 0
-                            ? qEnvironmentVariableIntValue("TABLETKI_SHRINK_SECONDS") * 1000LL
-                            : 120000LL;
-  const auto fails = [&](std::vector<Action> &candidate) {
-    ++*tries;
-    const std::optional<Failure> failure = replay(candidate);
-    if (!failure || failure->check != check) {
-      return false;
-    }
-    // Whatever came after the failing step plays no part.
-    candidate.resize(static_cast<std::size_t>(failure->step));
-    return true;
-  };
-  std::size_t parts = 2;
-  while (actions.size() >= 2 && clock.elapsed() < budget) {
-    const std::size_t size = actions.size();
-    const std::size_t chunk = (size + parts - 1) / parts;
-    bool reduced = false;
-    for (std::size_t start = 0; start < size && !reduced && clock.elapsed() < budget; start += chunk) {
-      const std::size_t end = std::min(size, start + chunk);
-      std::vector<Action> subset(actions.begin() + static_cast<std::ptrdiff_t>(start),
-                                 actions.begin() + static_cast<std::ptrdiff_t>(end));
-      if (parts > 2 && fails(subset)) {
-        actions = std::move(subset);
-        parts = 2;
-        reduced = true;
-        break;
-      }
-      std::vector<Action> complement(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(start));
-      complement.insert(complement.end(), actions.begin() + static_cast<std::ptrdiff_t>(end), actions.end());
-      if (fails(complement)) {
-        actions = std::move(complement);
-        parts = std::max<std::size_t>(parts - 1, 2);
-        reduced = true;
-      }
-    }
-    if (!reduced) {
-      if (parts >= size) {
-        break;
-      }
-      parts = std::min(size, parts * 2);
-    }
-  }
-  *complete = clock.elapsed() < budget;
-  return actions;
+qint64 shrinkBudgetMs() {
+  const int seconds = qEnvironmentVariableIntValue("TABLETKI_SHRINK_SECONDS");
+  return seconds > 0 ? seconds * 1000LL : 120000LL;
 }
 
 } // namespace
@@ -1358,10 +1277,11 @@ private slots:
 };
 
 void MonkeyTest::randomUse() {
-  const std::uint64_t seed = seedFromEnvironment();
+  const TSeedReading seedRead = SeedFromEnvironment(defaultSeed);
+  QVERIFY2(seedRead.Error.empty(), seedRead.Error.c_str());
+  const std::uint64_t seed = seedRead.Seed;
   const int steps = stepsFromEnvironment();
-  std::printf("monkey: seed 0x%llx, %d actions (TABLETKI_SEED=<seed> replays a run)\n",
-              static_cast<unsigned long long>(seed), steps);
+  std::printf("%s\nmonkey: %d actions\n", SeedLine(QTest::currentTestFunction(), seed).c_str(), steps);
   std::fflush(stdout);
 
   QTemporaryDir files;
@@ -1370,7 +1290,7 @@ void MonkeyTest::randomUse() {
   QElapsedTimer clock;
   clock.start();
   // Generous: a run takes seconds, even under the sanitizers.
-  const ChildResult explored = runChild("explore", log, 120000, 0);
+  const ChildResult explored = runChild("explore", log, 120000, 0, {exitTooLittle});
   const qint64 runTime = clock.elapsed();
   std::fputs(explored.output.constData(), stdout);
   std::fflush(stdout);
@@ -1396,20 +1316,32 @@ void MonkeyTest::randomUse() {
     }
     return runChild("replay", candidate, replayTimeout, list.size()).failure;
   };
-  int tries = 0;
-  bool complete = false;
-  actions = shrink(std::move(actions), failure.check, replay, &tries, &complete);
-  const std::optional<Failure> shrunk = replay(actions);
-  QString report = QStringLiteral("seed 0x%1: %2\nshortest sequence found (%3 actions, %4 replays%5), which "
-                                  "breaks it with: %6\n")
-                       .arg(seed, 0, 16)
-                       .arg(failure.check)
-                       .arg(actions.size())
-                       .arg(tries)
-                       .arg(complete ? QString() : QStringLiteral(", stopped by TABLETKI_SHRINK_SECONDS"))
-                       .arg(shrunk ? shrunk->detail : QStringLiteral("(no longer fails on replay)"));
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(describe(actions[i]));
+  QElapsedTimer shrinking;
+  shrinking.start();
+  const qint64 budget = shrinkBudgetMs();
+  const auto shrunk = shrink(
+      std::move(actions),
+      [&](const std::vector<Action> &list) -> std::optional<std::size_t> {
+        const std::optional<Failure> again = replay(list);
+        if (!again || again->check != failure.check) {
+          return std::nullopt;
+        }
+        return static_cast<std::size_t>(again->step);
+      },
+      [&shrinking, budget] { return shrinking.elapsed() < budget; });
+  const std::optional<Failure> last = replay(shrunk.items);
+  QString report =
+      QStringLiteral("%1=%2: %3\nshortest sequence found (%4 actions, %5 replays%6), which "
+                     "breaks it with: %7\n")
+          .arg(QString::fromLatin1(SeedVariable))
+          .arg(seed)
+          .arg(failure.check)
+          .arg(shrunk.items.size())
+          .arg(shrunk.tries)
+          .arg(shrunk.complete ? QString() : QStringLiteral(", stopped by TABLETKI_SHRINK_SECONDS"))
+          .arg(last ? last->detail : QStringLiteral("(no longer fails on replay)"));
+  for (std::size_t i = 0; i < shrunk.items.size(); ++i) {
+    report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(describe(shrunk.items[i]));
   }
   QFAIL(qPrintable(report));
 }
@@ -1418,12 +1350,12 @@ int main(int argc, char *argv[]) {
   prepareApplication();
   QApplication app(argc, argv);
   setUpApplication();
-  const QByteArray role = qgetenv(roleVariable);
+  const QByteArray role = childRole();
   if (role == "explore") {
-    return exploreChild(qEnvironmentVariable(fileVariable));
+    return exploreChild(childFile());
   }
   if (role == "replay") {
-    return replayChild(qEnvironmentVariable(fileVariable));
+    return replayChild(childFile());
   }
   // The test bounds its own time (a run, then the shrinking), beyond Qt
   // Test's five minutes when a failure takes long to shrink.
