@@ -112,7 +112,12 @@ TExtended ExtFromInt(std::int32_t Value) {
 }
 
 TExtended ExtFromDouble(double Value) {
+#if defined(__cpp_lib_bit_cast)
   const auto Bits = std::bit_cast<std::uint64_t>(Value);
+#else
+  // libc++ 13 (emscripten's) lacks std::bit_cast; this is the builtin it wraps.
+  const auto Bits = __builtin_bit_cast(std::uint64_t, Value);
+#endif
   const bool Negative = (Bits >> 63) != 0;
   const auto BiasedExponent = static_cast<std::int32_t>((Bits >> 52) & 0x7FF);
   std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);

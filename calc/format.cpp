@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <system_error>
 #include <tuple>
 
@@ -28,8 +29,17 @@ TResultDigits RoundResultDigits(double Value) {
   // to_chars with a precision is correctly rounded from the exact binary
   // value (ties to even) and ignores the locale: "d.ddddddddddddddddde-XX".
   std::array<char, 40> Buffer{};
-  const auto Conversion = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
-                                        std::chars_format::scientific, RoundedDigits - 1);
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+  const char *const End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
+                                        std::chars_format::scientific, RoundedDigits - 1)
+                              .ptr;
+#else
+  // libc++ 13 (emscripten's) has no floating-point to_chars. musl's printf is
+  // exact too, and a wasm program has only the C locale, so the text is the same.
+  const char *const End =
+      Buffer.data() + std::snprintf(Buffer.data(), Buffer.size(), "%.*e", static_cast<int>(RoundedDigits - 1),
+                                    std::fabs(Value));
+#endif
   Result.Digits[0] = Buffer[0];
   for (std::size_t I = 1; I < ShownDigits; ++I)
     Result.Digits[I] = Buffer[I + 1]; // skip the '.'
@@ -37,7 +47,7 @@ TResultDigits RoundResultDigits(double Value) {
   const char *ExponentText = Buffer.data() + RoundedDigits + 2;
   if (*ExponentText == '+')
     ++ExponentText;
-  std::from_chars(ExponentText, Conversion.ptr, Exponent);
+  std::from_chars(ExponentText, End, Exponent);
 
   // Cut to 15 digits: the 16th digit alone decides.
   if (Buffer[ShownDigits + 1] >= '5') {

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <variant>
 
 #include "calc/batch.h"
@@ -103,12 +102,7 @@ std::string ShotTypeTable() {
   std::vector<std::string> Cells;
   std::size_t Width = 0;
   for (std::size_t Index = 0; Index < ShotItemTexts.size(); ++Index) {
-    // Appended in place: GCC 12 at -O3 takes the chain of operator+ for an
-    // overlapping copy (-Wrestrict) and fails the Release build.
-    std::string Cell = std::to_string(Index);
-    Cell += ' ';
-    Cell += ShotItemTexts[Index];
-    Cells.push_back(std::move(Cell));
+    Cells.push_back(std::to_string(Index) + " " + std::string(ShotItemTexts[Index]));
     Width = std::max(Width, CharacterCount(Cells.back()));
   }
   std::string Table;

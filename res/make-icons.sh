@@ -194,6 +194,14 @@ for s in 16 24 32 48 64 128 256; do
     PNG32:"$here/hicolor/${s}x${s}/apps/morvane-tabletki.png"
 done
 
+# The web app's icons, the two sizes its manifest names; 512 is the drawing
+# scaled up smoothly. 255 colours keep them small enough to send.
+mkdir -p "$here/web"
+convert "$work/main.png" -filter box -resize 192x192 -strip -define png:exclude-chunks=date,time -colors 255 \
+  PNG8:"$here/web/icon-192.png"
+convert "$work/main.png" -filter Lanczos -resize 512x512 -strip -define png:exclude-chunks=date,time -colors 255 \
+  PNG8:"$here/web/icon-512.png"
+
 # The macOS bundle icon: an .icns holding those PNGs as they are.
 python3 - "$here" <<'EOF2'
 import struct, sys, os

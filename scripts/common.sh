@@ -1,10 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the scripts: the tree's root, a one-line banner per phase, quiet
-# steps whose output shows only when they fail, and the ownership rule (the
-# tree and its build/ belong to one user; root in someone else's tree installs
-# packages and builds nothing).
+# Sourced by the scripts: the tree's root, the one Release build folder, the
+# job count, a one-line banner per phase, quiet steps whose output shows only
+# when they fail, and the ownership rule (the tree and its build/ belong to one
+# user; root in someone else's tree installs packages and builds nothing).
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The Release build that run.sh makes and screenshots.sh and the start-up
+# benchmark use.
+release_build=$root/build/release
+# Parallel jobs of every build and test run.
+jobs=${TABLETKI_JOBS:-$(nproc)}
 script=${0##*/}
 # Sourced without arguments, so these are the script's own: repeated in the
 # command it asks another user to run.

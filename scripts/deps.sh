@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages a step needs, or prints the one command that
-# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--reproducible]
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--web] [--reproducible]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
 #   --package  the .deb and the tools that check it and the installed files
-#   --xvfb     a virtual X server and the tools that drive and photograph it
+#   --xvfb     a virtual X server and the tools that drive and photograph it, and a
+#              headless Wayland compositor with Qt's Wayland platform
 #   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
 #              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
 #   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
 #   --windows  mingw-w64, wine, what fetches Qt's source, and GoogleTest's source for the Windows build
+#   --web      emscripten with Node, GoogleTest's source, and Chromium with its WebDriver and
+#              Selenium for the page's tests (npm for their tools, where Node does not bring it)
 #   --reproducible  git for the copies of the tree, and diffoscope to show where two builds differ
 set -euo pipefail
 
@@ -20,10 +23,14 @@ for arg in "$@"; do
     --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
     --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 clang libclang-rt-14-dev clang-format) ;;
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
-    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi) ;;
+    --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi weston qt6-wayland) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip googletest) ;;
+    --web)
+      packages+=(emscripten nodejs node-acorn googletest chromium chromium-driver python3-selenium fonts-liberation2)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
     --reproducible) packages+=(git diffoscope) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac

@@ -14,10 +14,11 @@ build="$root/build/fuzz"
 targets=(strtoint_fuzz format_fuzz batch_fuzz)
 
 phase "fuzz: build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTABLETKI_SANITIZE=ON -DTABLETKI_WERROR=ON \
-  -DTABLETKI_BUILD_FUZZ=ON -DTABLETKI_HARDEN=OFF -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTABLETKI_SANITIZE=ON \
+  -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_FUZZ=ON -DTABLETKI_HARDEN=OFF -DTABLETKI_BUILD_UI=OFF \
+  -DTABLETKI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
+quietly "build" cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 phase "fuzz: ${seconds} s per target"
 mkdir -p "$build/findings" "$build/logs"
@@ -39,9 +40,9 @@ for i in "${!targets[@]}"; do
     echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" |
       grep -o '[0-9]*$') runs, no failure"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "$target: FAILED, log $build/logs/$target.log" >&2
     tail -n 40 "$build/logs/$target.log" >&2
   fi
 done
-exit "$failed"
+[ "$failed" -eq 0 ] || fail "$failed fuzz target(s) found a failing input; it is in $build/findings/"

@@ -23,7 +23,7 @@ export_source_date_epoch
 forget_stale_resource_times "$build"
 quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_WERROR=ON
-quietly "build" cmake --build "$build" -j 8
+quietly "build" cmake --build "$build" -j "$jobs"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -59,7 +59,7 @@ grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/$app_id.metainf
 "$root/scripts/check-binaries.sh" "$tmp/usr/bin/morvane-tabletki"
 
 phase "validate the menu entry and the metainfo"
-desktop-file-validate "$tmp/usr/share/applications/morvane-tabletki.desktop"
+quietly "desktop-file-validate" desktop-file-validate "$tmp/usr/share/applications/morvane-tabletki.desktop"
 quietly "appstreamcli validate" appstreamcli validate --no-net --explain "$tmp/usr/share/metainfo/$app_id.metainfo.xml"
 
 phase "build the .deb"

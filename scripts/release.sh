@@ -12,7 +12,7 @@
 #            names and depths, build the release in each at a different time,
 #            in a different time zone, locale and umask, and compare their
 #            SHA256SUMS; any difference is shown by diffoscope and fails.
-# TABLETKI_JOBS sets the parallel jobs of the Windows build.
+# TABLETKI_JOBS sets the parallel jobs of the builds.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 

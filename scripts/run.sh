@@ -6,14 +6,16 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
-build="$root/build/release"
+build=$release_build
 phase "packages"
 "$root/scripts/deps.sh" --ui
 check_ownership
 phase "configure"
+# The benchmarks stay configured, so bench/startup/startup.sh can build its
+# probes here; only the program is built now.
 quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DTABLETKI_BUILD_BENCH=OFF
+  -DTABLETKI_BUILD_BENCH=ON
 phase "build"
-quietly "build" cmake --build "$build" --target morvane-tabletki -j "$(nproc)"
-phase "start $build/ui/morvane-tabletki"
-exec "$build/ui/morvane-tabletki" "$@"
+quietly "build" cmake --build "$build" --target morvane-tabletki -j "$jobs"
+phase "start $build/app/morvane-tabletki"
+exec "$build/app/morvane-tabletki" "$@"

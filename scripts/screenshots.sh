@@ -3,80 +3,81 @@
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
 # input-error.png and about.png.
-# Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows] [OUT_DIR]
-#   BUILD_DIR  where the program was built (default build/rel)
+# Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]
+#   BUILD_DIR  where the program was built (default build/release, as
+#              scripts/run.sh builds it)
 #   --windows  the Windows build from scripts/windows.sh instead, under wine64:
 #              the main window only, as windows-main.png
+#   --web      the browser edition from scripts/web.sh in headless Chromium instead:
+#              web.png (a desktop browser) and web-phone.png (360 x 740)
 #   OUT_DIR    where the pictures go (default docs/screenshots)
 set -euo pipefail
+. "$(dirname "$0")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/rel"
-out="$root/docs/screenshots"
+build=$release_build
+shots="$root/docs/screenshots"
 windows=0
+web=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
     --windows) windows=1; shift ;;
-    -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --web) web=1; shift ;;
+    -h | --help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
-    *) out=$1; shift ;;
+    *) shots=$1; shift ;;
   esac
 done
 
-fail() { echo "screenshots.sh: $*" >&2; exit 1; }
+# The site of scripts/web.sh, photographed by headless Chromium; no X display.
+web_screenshots() {
+  [ -f "$root/build/web/site/index.html" ] || fail "the browser edition is not built; build it with scripts/web.sh"
+  [ -x /usr/bin/chromedriver ] || fail "Chromium's WebDriver is missing; install it with scripts/deps.sh --web"
+  mkdir -p "$shots"
+  /usr/bin/python3 "$root/web/screenshots.py" "$root/build/web/site" "$shots"
+}
+if [ "$web" -eq 1 ]; then
+  web_screenshots
+  exit 0
+fi
 
 # The unpacked zip of scripts/windows.sh, run by wine64 in the wine prefix of
-# that script (or a new one of its own); wine passes no QT_* variables, and the
+# its tests (or a new one of its own); wine passes no QT_* variables, and the
 # program finds its platform plugin beside itself.
 windows_program() {
-  exe=$(find "$root/build/windows/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
+  # shellcheck source=windows/lib.sh
+  . "$root/scripts/windows/lib.sh"
+  exe=$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
   [ -n "$exe" ] || fail "the Windows build is missing; make it with scripts/windows.sh"
-  launcher=(/usr/lib/wine/wine64)
-  [ -x "${launcher[0]}" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
+  launcher=("$wine")
+  [ -x "$wine" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
   prefix=windows-
-  export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/morvane-tabletki/wine64-prefix}
+  export WINEPREFIX=${WINEPREFIX:-$wine_prefix}
   export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 }
 
-exe="$build/ui/morvane-tabletki"
+exe="$build/app/morvane-tabletki"
 launcher=()
 prefix=
 if [ "$windows" -eq 1 ]; then
   windows_program
 else
-  [ -x "$exe" ] || fail "$exe is not built; build it with
+  [ -x "$exe" ] || fail "$exe is not built; build it with scripts/run.sh, or with
   cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build"
 fi
 for tool in Xvfb xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing; install it with scripts/deps.sh --xvfb"
 done
-mkdir -p "$out"
+mkdir -p "$shots"
 
 main_title='Morvane II: Расчёт таблеток'
 error_title='Ошибка ввода данных'
 about_title='Шеф-повары кухни Morvane 2'
-# The program names its message boxes after its executable: the file name up
-# to the first full stop, all but the first character in lower case.
-name=${exe##*/}
-name=${name%%.*}
-rest=${name:1}
-box_title="${name:0:1}${rest,,}"
 
-tmp=$(mktemp -d)
-pids=()
 # shellcheck source=lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  xvfb_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xvfb_temp_dir
+tmp=$xvfb_dir
 
 xvfb_start "$tmp" || fail "no X display"
 frame=()
@@ -90,34 +91,49 @@ esac
 
 "${launcher[@]}" "$exe" >"$tmp/program.log" 2>&1 &
 program=$!
-pids+=("$program")
+xvfb_track "$program"
 
 # xdotool search walks the window tree, and a window going away under it is
 # an X error that ends it; so it is asked again rather than left to --sync.
-find_window() {
+titled() {
   { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1
 }
 
-# Prints the id of the visible window titled exactly $1, waiting for it.
+# The message box is the program's one dialog: the other windows are normal
+# top-level windows, so its type finds it whatever its title says.
+message_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null || true); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+      echo "$id"
+      return 0
+    fi
+  done
+}
+
+# window WHAT FINDER [ARGUMENT]: prints the id of the visible window that
+# FINDER finds, waiting for it; WHAT names it in the failure.
 window() {
-  local id _
+  local what=$1 id _
+  shift
   for _ in $(seq 200); do
-    id=$(find_window "$1")
+    id=$("$@")
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the program ended"; }
     sleep 0.1
   done
-  fail "no window titled \"$1\" appeared within 20 s"
+  fail "no $what appeared within 20 s"
 }
 
-# Waits until the window titled $1 is gone.
+# gone WHAT FINDER [ARGUMENT]: waits until the window FINDER finds is gone.
 gone() {
-  local _
+  local what=$1 _
+  shift
   for _ in $(seq 100); do
-    [ -z "$(find_window "$1")" ] && return 0
+    [ -z "$("$@")" ] && return 0
     sleep 0.1
   done
-  fail "the window titled \"$1\" did not close"
+  fail "the $what did not close"
 }
 
 focus() {
@@ -141,8 +157,8 @@ capture() {
 # Writes the capture $1 as $2 in the output directory, without time stamps, so
 # an unchanged window gives an unchanged file.
 save() {
-  convert "$1" -strip -define png:exclude-chunks=date,time "$out/$prefix$2"
-  echo "$out/$prefix$2"
+  convert "$1" -strip -define png:exclude-chunks=date,time "$shots/$prefix$2"
+  echo "$shots/$prefix$2"
 }
 
 # Waits until two captures of window $1 a moment apart agree, so no shot
@@ -190,7 +206,7 @@ edit1=(269 85 113 21)
 button1=(181 225)
 button3=(457 225)
 
-main=$(window "$main_title")
+main=$(window "main window" titled "$main_title")
 shoot_with_cursor "$main" main.png "${edit1[@]}"
 # Under wine the main window is the picture wanted; wine's windows in our
 # prefix are not managed (Managed=N), so the window manager cannot activate
@@ -200,11 +216,11 @@ shoot_with_cursor "$main" main.png "${edit1[@]}"
 # Every edit empty: the first one fails to convert.
 focus "$main"
 click "$main" "${button1[@]}"
-box=$(window "$box_title")
+box=$(window "message box" message_box)
 shoot "$box" message-box.png
 focus "$box"
 xdotool key Return
-gone "$box_title"
+gone "message box" message_box
 
 focus "$main"
 click "$main" $((edit1[0] + edit1[2] / 2)) $((edit1[1] + edit1[3] / 2))
@@ -214,19 +230,19 @@ xdotool type 1
 xdotool key Tab
 xdotool type 1
 click "$main" "${button1[@]}"
-error=$(window "$error_title")
+error=$(window "input error window" titled "$error_title")
 shoot "$error" input-error.png
 focus "$error"
 xdotool key Return
-gone "$error_title"
+gone "input error window" titled "$error_title"
 
 focus "$main"
 click "$main" "${button3[@]}"
-about=$(window "$about_title")
+about=$(window "about window" titled "$about_title")
 shoot "$about" about.png
 focus "$about"
 xdotool key Return
-gone "$about_title"
+gone "about window" titled "$about_title"
 
 kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the program ended before the last shot"; }
 # Closing the main window ends the program; without a window manager to ask

@@ -12,9 +12,9 @@
 # tree without .git.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-jobs=8
 
-# leg NAME COMMAND...: one phase of the test run.
+# leg NAME COMMAND...: one phase of the test run. The command is run plainly,
+# not in a condition, so that a failing step inside it still stops the run.
 leg() {
   phase "$1"
   shift
@@ -30,23 +30,24 @@ format_check() {
       -o -name '.*' ! -name . \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
   fi
   [ ${#sources[@]} -gt 0 ] || fail "no C++ sources found under $root"
-  (cd "$root" && clang-format --dry-run -Werror "${sources[@]}")
+  (cd "$root" && clang-format --dry-run -Werror "${sources[@]}") || fail "clang-format: the files above need formatting"
 }
 
 # build DIR CMAKE_OPTIONS...: configures, builds and runs the tests of one build.
 build_and_test() {
-  local dir=$1
+  local dir=$1 name=${1##*/}
   shift
-  cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING "$@"
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  quietly "configuring $name" cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING "$@"
+  quietly "building $name" cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" || fail "tests of $name failed (their output is above)"
 }
 
 # The program as a user gets it, from the other compiler, for the hardening check.
 clang_release() {
-  cmake -S "$root" -B "$root/build/clang-release" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DBUILD_TESTING=OFF -DTABLETKI_BUILD_BENCH=OFF
-  cmake --build "$root/build/clang-release" -j "$jobs" --target morvane-tabletki
+  quietly "configuring clang-release" cmake -S "$root" -B "$root/build/clang-release" -G Ninja --log-level=WARNING \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTABLETKI_WERROR=ON -DBUILD_TESTING=OFF \
+    -DTABLETKI_BUILD_BENCH=OFF
+  quietly "building clang-release" cmake --build "$root/build/clang-release" -j "$jobs" --target morvane-tabletki
 }
 
 check_binaries() {
@@ -56,7 +57,7 @@ check_binaries() {
   "$root/scripts/check-binaries.sh" --runpath-only "$root/build/clang-sanitize"
 }
 
-leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz --windows
+leg "packages" "$root/scripts/deps.sh" --ui --test --package --xvfb --arm64 --fuzz --windows --web
 check_ownership
 leg "format" format_check
 leg "GCC, warnings as errors" build_and_test "$root/build/gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -70,5 +71,6 @@ leg "ARM64: the core under qemu" "$root/scripts/test-arm64.sh"
 leg "fuzzing, 30 s a target" "$root/scripts/fuzz.sh" 30
 leg "install tree and .deb" "$root/scripts/package.sh"
 leg "Windows build, tests under wine64" "$root/scripts/windows.sh" --test
+leg "browser edition: the core under Node, the page in headless Chromium" "$root/scripts/web.sh" --test
 leg "release built twice in two copies of the tree, compared" "$root/scripts/release.sh" --twice
 phase "all tests passed"

@@ -3,19 +3,11 @@
 
 #include "ui/Error.h"
 #include "ui/Info.h"
+#include "ui/platform/NativeWindow.h" // displayAvailable, before the QApplication
 #include "ui/platform/WindowGroup.h"
 #include "ui/tabletki.h"
 
-class QApplication;
-
-// What must happen before the QApplication exists: the windows are laid out in
-// screen pixels, so Qt's own high-DPI scaling is switched off.
-void prepareApplication();
-
-// Qt aborts when it finds no display; this says so in one line on standard
-// error instead and returns false. The platform is Qt's: a -platform option
-// among the arguments, else QT_QPA_PLATFORM.
-bool displayAvailable(int argc, char *argv[]);
+#include <QApplication>
 
 // The program's three windows, created hidden in this order (members are built
 // in declaration order) and destroyed in reverse when the program ends. The
@@ -32,10 +24,16 @@ struct ProgramWindows {
   WindowGroup group;
 };
 
-// The application-wide look, once the QApplication exists: the style the
-// windows are drawn for, the window font and the application icon.
-void setUpApplication();
+// The QApplication the windows are made for. What Qt reads as it starts is set
+// first: the windows are laid out in screen pixels, so Qt's own high-DPI
+// scaling is off, and the platform's choice of Qt platform is made
+// (chooseQtPlatform). Then the application-wide look: the style the windows are
+// drawn for, the window font and the application icon.
+class ProgramApplication : public QApplication {
+public:
+  ProgramApplication(int &argc, char **argv);
+};
 
-// Sets up the application, creates the windows for the screen's pixels per inch, shows the main window,
+// Creates the windows for the screen's pixels per inch, shows the main window,
 // and runs the event loop until the main window closes. Returns the exit code.
-int runProgram(QApplication &app);
+int runProgram(ProgramApplication &app);

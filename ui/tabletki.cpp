@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/tabletki.h"
 
-#include <QIcon>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -14,9 +14,10 @@
 #include "calc/shots.h"
 #include "calc/texts.h"
 #include "ui/platform/AutoSizeLabel.h"
-#include "ui/platform/DesignStyle.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
+#include "ui/platform/UnscaledStyle.h"
+#include "ui/platform/WindowIcon.h"
 #include "ui_tabletki.h"
 
 namespace {
@@ -35,11 +36,11 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   ui.setupUi(this);
   // The title bar's own 32-pixel picture, and the larger sizes of the same
   // picture for task switchers and docks that show the window's icon big.
-  QIcon icon(QStringLiteral(":/icons/form1.png"));
+  QStringList largerIcons;
   for (const int size : {48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvane-tabletki.png").arg(size));
+    largerIcons.append(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvane-tabletki.png").arg(size));
   }
-  setWindowIcon(icon);
+  setWindowIconWithLargerSizesLater(this, QStringLiteral(":/icons/form1.png"), largerIcons);
   move(designedPosition);
 
   QStringList items;
@@ -66,7 +67,7 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   ui.Label16->setAccessibleDescription(ui.Label15->text());
 
   // Laid out in pixels and never scaled, whatever the screen's DPI.
-  useDesignStyle(this);
+  useUnscaledStyle(this);
 
   // The window's one tab order.
   auto *keyboard = new KeyboardNavigator({ui.RadioGroup1, ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Button1,

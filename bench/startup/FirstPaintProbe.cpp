@@ -65,10 +65,16 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+long long nanoseconds(const timespec &time) {
+  return static_cast<long long>(time.tv_sec) * 1'000'000'000LL + time.tv_nsec;
+}
+
 bool report(int fd) {
-  // The clock first, so reading /proc is not counted.
+  // The clocks first, so reading /proc is not counted.
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
 
   std::array<char, 4096> status{};
   std::size_t length = 0;
@@ -83,9 +89,8 @@ bool report(int fd) {
   const std::string_view text(status.data(), length);
 
   std::array<char, 96> line{};
-  const int size = std::snprintf(line.data(), line.size(), "%lld %ld %ld\n",
-                                 static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
-                                 statusKiB(text, "VmRSS:"), statusKiB(text, "VmHWM:"));
+  const int size = std::snprintf(line.data(), line.size(), "%lld %lld %ld %ld\n", nanoseconds(now),
+                                 nanoseconds(cpu), statusKiB(text, "VmRSS:"), statusKiB(text, "VmHWM:"));
   return size > 0 && writeAll(fd, std::string_view(line.data(), static_cast<std::size_t>(size)));
 }
 

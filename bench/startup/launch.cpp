@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs a first-paint probe and prints how long it took from exec to the first
-// paint of its main window, and its resident memory then:
-//   <ms> <VmRSS KiB> <VmHWM KiB>
+// paint of its main window, the CPU time it had used by then, and its resident
+// memory then:
+//   <ms> <CPU ms> <VmRSS KiB> <VmHWM KiB>
 // Usage: startup_launch PROBE [ARG...]
 #include <algorithm>
 #include <cerrno>
@@ -121,11 +122,13 @@ int main(int argc, char *argv[]) {
 
   std::string_view text(line);
   long long paintNs = 0;
+  long long cpuNs = 0;
   long long rssKiB = 0;
   long long hwmKiB = 0;
-  if (!parse(text, paintNs) || !parse(text, rssKiB) || !parse(text, hwmKiB)) {
-    fail(line.empty() ? "the probe wrote nothing" : "the probe's line is not \"<ns> <KiB> <KiB>\"");
+  if (!parse(text, paintNs) || !parse(text, cpuNs) || !parse(text, rssKiB) || !parse(text, hwmKiB)) {
+    fail(line.empty() ? "the probe wrote nothing" : "the probe's line is not \"<ns> <ns> <KiB> <KiB>\"");
   }
-  std::printf("%.3f %lld %lld\n", static_cast<double>(paintNs - *execNs) / 1e6, rssKiB, hwmKiB);
+  std::printf("%.3f %.3f %lld %lld\n", static_cast<double>(paintNs - *execNs) / 1e6,
+              static_cast<double>(cpuNs) / 1e6, rssKiB, hwmKiB);
   return 0;
 }

@@ -7,9 +7,9 @@
 #include "FirstPaintProbe.h"
 
 int main(int argc, char *argv[]) {
-  // The same environment as prepareApplication() sets, written out rather than
-  // called: linking the program's library for it would put its windows into
-  // the bare binary. Set before the QApplication, as there, so Qt's high-DPI
+  // The same environment as ProgramApplication sets, written out rather than
+  // used: linking the program's library for it would put its windows into the
+  // bare binary. Set before the QApplication, as there, so Qt's high-DPI
   // scaling is off in both.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");

@@ -10,8 +10,7 @@ int main(int argc, char *argv[]) {
   if (!displayAvailable(argc, argv)) {
     return 1;
   }
-  prepareApplication();
-  QApplication app(argc, argv);
+  ProgramApplication app(argc, argv);
   installFirstPaintProbe();
   return runProgram(app);
 }

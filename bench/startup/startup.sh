@@ -1,45 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Times the program's start-up against a bare Qt window of the same size, each
-# from exec to the first paint of its main window, under a private Xvfb, and
-# prints the medians (with min and max) of the time and resident memory.
+# Times the program's start-up against a bare Qt window of the same size and a
+# plain Qt window with as many widgets ("widgets"), each from exec to the first
+# paint of its main window, under a private Xvfb, and prints side by side the
+# medians (with min and max) of the time, the CPU time used by then and the
+# resident memory then.
 # Usage: bench/startup/startup.sh [-B BUILD_DIR] [--no-build] [RUNS]
-#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default build/rel)
-#   --no-build    skip the cmake --build of the three targets
-#   RUNS          runs of each, program and bare alternating (default 30)
+#   -B BUILD_DIR  configured with -DCMAKE_BUILD_TYPE=Release (default
+#                 build/release, as scripts/run.sh configures it)
+#   --no-build    skip the cmake --build of the probes
+#   RUNS          runs of each, the three alternating (default 30)
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/common.sh"
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build/rel"
+build=$release_build
 runs=30
 rebuild=1
 while [ $# -gt 0 ]; do
   case "$1" in
     -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
     --no-build) rebuild=0; shift ;;
-    -h | --help) sed -n '2,8s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *[!0-9]* | '') echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
     *) runs=$1; shift ;;
   esac
 done
 [ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  echo "startup.sh: $build is not a configured build directory; configure it with" >&2
-  echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release" >&2
-  exit 1
-fi
+[ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build directory; configure it with
+  scripts/run.sh, or cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release"
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$type" = Release ] || echo "startup.sh: warning: $build is a '${type:-no type}' build, not Release" >&2
 if [ "$rebuild" -eq 1 ]; then
-  cmake --build "$build" --target startup_probe_program startup_probe_bare startup_launch || {
-    echo "startup.sh: building the probes in $build failed (they need TABLETKI_BUILD_UI and TABLETKI_BUILD_BENCH on)" >&2
-    exit 1
-  }
+  quietly "building the probes in $build (they need TABLETKI_BUILD_UI and TABLETKI_BUILD_BENCH on)" \
+    cmake --build "$build" -j "$jobs" --target startup_probe_program startup_probe_bare startup_probe_widgets startup_launch
 fi
 bin="$build/bench/startup"
-for f in startup_launch startup_probe_program startup_probe_bare; do
-  [ -x "$bin/$f" ] || { echo "startup.sh: $bin/$f is not built" >&2; exit 1; }
+for f in startup_launch startup_probe_program startup_probe_bare startup_probe_widgets; do
+  [ -x "$bin/$f" ] || fail "$bin/$f is not built"
 done
 
 # shellcheck source=../../scripts/lib/xvfb.sh
@@ -47,7 +45,7 @@ done
 xvfb_temp_dir
 tmp=$xvfb_dir
 
-xvfb_start "$tmp" || { echo "startup.sh: no X display" >&2; exit 1; }
+xvfb_start "$tmp" || fail "no X display"
 # No session bus runs here; an address that fails at once keeps libdbus from
 # forking a search along PATH for dbus-launch on every start.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
@@ -55,18 +53,20 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
 run() {
   "$bin/startup_launch" "$bin/startup_probe_$1" 2>>"$tmp/$1.err" || {
     cat "$tmp/$1.err" >&2
-    echo "startup.sh: the $1 probe failed" >&2
-    exit 1
+    fail "the $1 probe failed"
   }
 }
 
 load=$(cut -d' ' -f1 /proc/loadavg)
 # The first start of each reads its libraries and fonts from disk.
-run program >/dev/null
-run bare >/dev/null
+probes=(program bare widgets)
+for who in "${probes[@]}"; do
+  run "$who" >/dev/null
+done
 for _ in $(seq "$runs"); do
-  run program >>"$tmp/program.txt"
-  run bare >>"$tmp/bare.txt"
+  for who in "${probes[@]}"; do
+    run "$who" >>"$tmp/$who.txt"
+  done
 done
 
 # The figures are written with a full stop, whatever the user's locale.
@@ -80,23 +80,32 @@ stats() {
 
 declare -A median
 echo "start-up, exec to first paint of the main window: $runs runs each, median [min..max]"
-printf '%-13s %-24s %-24s %s\n' '' 'ms' 'VmRSS KiB' 'VmHWM KiB'
-for who in program bare; do
+row() { printf '%-13s %-22s %-22s %-24s %s\n' "$@"; }
+row '' 'ms' 'CPU ms' 'VmRSS KiB' 'VmHWM KiB'
+for who in "${probes[@]}"; do
   cells=()
-  for col in 1 2 3; do
+  for col in 1 2 3 4; do
     read -r med lo hi < <(stats "$tmp/$who.txt" "$col")
     median[$who$col]=$med
     digits=0
-    [ "$col" -eq 1 ] && digits=1
+    [ "$col" -le 2 ] && digits=1
     cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
   done
-  printf '%-13s %-24s %-24s %s\n' "$who" "${cells[@]}"
+  row "$who" "${cells[@]}"
 done
-ratio() { awk -v a="${median[program$1]}" -v b="${median[bare$1]}" 'BEGIN { printf "%.3f", a / b }'; }
-printf '%-13s %-24s %-24s %s\n' 'program/bare' "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
-# Each program run and the bare run after it share the machine's state of the
-# moment, so the ratio within pairs drifts less with other load.
-paired=$(paste -d' ' "$tmp/program.txt" "$tmp/bare.txt" | awk '{ print $1 / $4 }' | sort -g |
-  awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median of the time ratio within each program-bare pair: $paired"
-echo "aim: program/bare at most 1.15 in time; load average at the start $load (other work skews the times)"
+# Prints the ratio of the program's median in column $2 to the floor $1's.
+ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf "%.3f", a / b }'; }
+for floor in bare widgets; do
+  row "program/$floor" "$(ratio $floor 1)" "$(ratio $floor 2)" "$(ratio $floor 3)" "$(ratio $floor 4)"
+done
+# Each program run and the floor's run after it share the machine's state of
+# the moment, so the ratio within such pairs drifts less with other load.
+# Prints the median over the pairs of column $2's ratio to the floor $1's.
+paired() {
+  paste -d' ' "$tmp/program.txt" "$tmp/$1.txt" | awk -v c="$2" '{ print $c / $(c + 4) }' | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+for floor in bare widgets; do
+  echo "median of the ratio within each program-$floor pair: time $(paired $floor 1), CPU $(paired $floor 2)"
+done
+echo "aim: program/bare at most 1.0 in time; load average at the start $load (other work skews the times)"

@@ -42,13 +42,12 @@ if [ "$rebuild" -eq 1 ]; then
     -DCMAKE_PREFIX_PATH="$(cached CMAKE_PREFIX_PATH)" -DQT_HOST_PATH="$(cached QT_HOST_PATH)" \
     -DQT_HOST_PATH_CMAKE_DIR="$(cached QT_HOST_PATH_CMAKE_DIR)" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
     -DBUILD_TESTING=OFF -DTABLETKI_BUILD_BENCH=ON -DTABLETKI_WERROR=ON
-  quietly "build" cmake --build "$bench" -j "${TABLETKI_JOBS:-$(nproc)}" \
-    --target startup_probe_program startup_probe_bare startup_launch
+  quietly "build" cmake --build "$bench" -j "$jobs" \
+    --target startup_probe_program startup_probe_bare startup_probe_widgets startup_launch
 fi
-# The floors: an empty Qt window of the main window's size, and where it is
-# built, a plain one with as many widgets ("widgets").
-probes=(program bare)
-[ -f "$bench/startup_probe_widgets.exe" ] && probes+=(widgets)
+# The floors: an empty Qt window of the main window's size, and a plain one
+# with as many widgets ("widgets").
+probes=(program bare widgets)
 for p in startup_launch "${probes[@]/#/startup_probe_}"; do
   [ -f "$bench/$p.exe" ] || fail "$bench/$p.exe is not built"
 done
@@ -150,4 +149,4 @@ for floor in "${probes[@]:1}"; do
 done
 # The fair floor is the window with as many widgets: it pays, as the program
 # does, for the font database and the text of its widgets.
-echo "aim: program/${probes[-1]} at most 1.0 in time; load average at the start $load (other work skews the times)"
+echo "aim: program/widgets at most 1.0 in time; load average at the start $load (other work skews the times)"

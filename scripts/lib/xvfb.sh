@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: MIT
 # A private X display for the scripts that run the real program: sourced, not
-# run. The caller makes a temporary directory and calls xvfb_stop on exit, or
-# lets xvfb_temp_dir do both.
+# run, by every script and test that needs one. xvfb_temp_dir gives the
+# display its lifetime: everything started on it ends with the script.
 #
-#   xvfb_temp_dir         makes a temporary directory in xvfb_dir, and on exit
-#                         stops what was started and removes it (the caller's
-#                         own EXIT trap, if any, is replaced)
+#   xvfb_temp_dir [HOOK]  makes a temporary directory in xvfb_dir, and on exit
+#                         runs HOOK (a command, if given), stops what was
+#                         started and removes the directory (the caller's own
+#                         EXIT trap, if any, is replaced)
 #   xvfb_start TMP [DPI]  starts Xvfb (1024x768x24, DPI default 96) on a free
 #                         display; exports DISPLAY, QT_QPA_PLATFORM=xcb and an
 #                         XDG_RUNTIME_DIR of mode 0700 under TMP
 #   xvfb_start_wm TMP     starts openbox with its own defaults (Alt+F4 closes a
 #                         window); returns 2 when openbox is not installed
-#   xvfb_stop             ends what the two started, the window manager first
+#   xvfb_track PID        ends PID (a program shown on the display) with the
+#                         display, before the window manager and Xvfb
+#   xvfb_stop             ends what was started or tracked, the last first
 # Both start functions print what went wrong and return 1 when it fails.
 
 xvfb_pids=()
@@ -51,8 +54,20 @@ xvfb_start_wm() {
 
 xvfb_temp_dir() {
   xvfb_dir=$(mktemp -d)
-  trap 'xvfb_stop; rm -rf "$xvfb_dir"' EXIT
+  xvfb_hook=${1:-}
+  xvfb_owner=$BASHPID
+  trap xvfb_end EXIT
 }
+
+xvfb_end() {
+  # A child forked for a background command may run the trap before its exec.
+  [ "$BASHPID" = "$xvfb_owner" ] || return 0
+  [ -z "$xvfb_hook" ] || $xvfb_hook || true
+  xvfb_stop
+  rm -rf "$xvfb_dir"
+}
+
+xvfb_track() { xvfb_pids+=("$1"); }
 
 xvfb_stop() {
   local i

@@ -303,7 +303,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
       const TCalcInput In{Random.Between(1, 100000), Random.Between(1, 100000), Random.Between(1, 1000000),
                           Random.Between(0, 9999)};
       const TCalcResult R = ComputeBatch(In, GetShotRates(Random.Between(0, ShotTypeCount - 1), I % 2 == 0));
-      Value = R.*ResultLines[Random.Below(ResultLines.size())].Member;
+      Value = R.*ResultLines[static_cast<std::size_t>(Random.Below(ResultLines.size()))].Member;
     }
     }
     const std::string Want = ReferenceFormat(Value);

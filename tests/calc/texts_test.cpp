@@ -57,11 +57,7 @@ TEST(AppendUtf8, WritesEachLengthUpToItsLastCodePoint) {
     SCOPED_TRACE(static_cast<unsigned long>(C.Character));
     std::string Text = "x";
     AppendUtf8(Text, C.Character);
-    // Appended rather than "x" + ...: GCC 12 at -O3 takes that for an
-    // overlapping copy (-Wrestrict) and fails the Release build.
-    std::string Expected = "x";
-    Expected += C.Bytes;
-    EXPECT_EQ(Text, Expected);
+    EXPECT_EQ(Text, "x" + std::string(C.Bytes));
   }
 }
 

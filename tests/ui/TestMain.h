@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,12 @@ template <typename T = QWidget> T *findControl(const QWidget &window, const QStr
     qFatal("%s has no control %s", qPrintable(window.objectName()), qPrintable(name));
   }
   return found;
+}
+
+// Whether `font` draws as the window face. The text widths the tests write out
+// hold only in it; where the face is missing, those checks are skipped.
+inline bool isFormFace(const QFont &font) {
+  return QFontInfo(font).family() == QLatin1String("MS Sans Serif");
 }
 
 // The program's windows as the window tests drive them. A test class derives
@@ -67,9 +74,7 @@ protected:
 // style, font and scaling settings the program runs with.
 #define TABLETKI_TEST_MAIN(TestClass)                                                                        \
   int main(int argc, char *argv[]) {                                                                         \
-    prepareApplication();                                                                                    \
-    QApplication app(argc, argv);                                                                            \
-    setUpApplication();                                                                                      \
+    ProgramApplication app(argc, argv);                                                                      \
     TestClass test;                                                                                          \
     return QTest::qExec(&test, argc, argv);                                                                  \
   }

@@ -15,26 +15,19 @@ for tool in Xvfb openbox dbus-launch xdotool xprop "$python"; do
 done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi_test.sh: python3-pyatspi is missing (scripts/deps.sh --xvfb); skipped"; exit 77; }
 
-tmp=$(mktemp -d)
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-pid=
-bus=
-cleanup() {
-  [ -n "$pid" ] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
-  xvfb_stop
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xvfb_temp_dir
+tmp=$xvfb_dir
 
 xvfb_start "$tmp"
 xvfb_start_wm "$tmp"
 eval "$(dbus-launch --sh-syntax)"
-bus=$DBUS_SESSION_BUS_PID
+# Not our child, but ended with the display all the same.
+xvfb_track "$DBUS_SESSION_BUS_PID"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 "$program" >"$tmp/program.log" 2>&1 &
-pid=$!
+xvfb_track $!
 
 status=0
 "$python" "$here/atspi_check.py" main || status=1

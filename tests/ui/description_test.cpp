@@ -150,10 +150,6 @@ QString shownText(const QWidget *widget) {
   return QString();
 }
 
-bool hasDesignFace(const QWidget *widget) {
-  return QFontInfo(widget->font()).family() == QStringLiteral("MS Sans Serif");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ControlRow)
@@ -243,6 +239,7 @@ private slots:
 
     const QString text = shownText(control);
     const auto *label = qobject_cast<const AutoSizeLabel *>(control);
+    bool widthUnchecked = false;
     if (row.textAfterNames != nullptr) {
       const QString before = QString::fromUtf8(row.text);
       const QString after = QString::fromUtf8(row.textAfterNames);
@@ -251,11 +248,11 @@ private slots:
       QCOMPARE(control->height(), row.size.height());
     } else {
       QCOMPARE(text, QString::fromUtf8(row.text));
-      if (label == nullptr || hasDesignFace(control)) {
+      if (label == nullptr || isFormFace(control->font())) {
         QCOMPARE(control->size(), row.size);
       } else {
-        qWarning("MS Sans Serif is missing: the label's width is not checked");
         QCOMPARE(control->height(), label->fontMetrics().height());
+        widthUnchecked = true;
       }
     }
 
@@ -271,6 +268,10 @@ private slots:
 
     if (row.tab < 0) {
       QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+    if (widthUnchecked) {
+      QSKIP(
+          "MS Sans Serif is missing: the label's width, which follows its text in that face, is not checked");
     }
   }
 

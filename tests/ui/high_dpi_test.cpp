@@ -4,6 +4,7 @@
 // and all, while the two small windows scale inside their fixed size.
 
 #include <QCheckBox>
+#include <QHash>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
@@ -58,7 +59,12 @@ private slots:
   }
 
   void smallWindowsScaleWithTheScreen() {
-    const int pixelHeight = mulDiv(11, screenPixelsPerInch(), 96);
+    // 11 pixels as designed at 96 pixels per inch; 11 * 120 / 96 = 13.75 at 120.
+    const QHash<int, int> pixelHeights{{96, 11}, {120, 14}};
+    if (!pixelHeights.contains(screenPixelsPerInch())) {
+      QSKIP("a screen of 96 or 120 pixels per inch only; CTest configures them");
+    }
+    const int pixelHeight = pixelHeights.value(screenPixelsPerInch());
     QCOMPARE(windows->Er.font().pixelSize(), pixelHeight);
     QCOMPARE(windows->About.font().pixelSize(), pixelHeight);
     QCOMPARE(windows->Er.size(), QSize(297, 83));

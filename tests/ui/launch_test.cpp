@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The launch request to start maximized or minimized, and, on the windows
-// platform, what only Windows has: the secondary windows owned by a hidden
-// window (so they have no taskbar entry and the main window can cover them),
-// minimizing the main window hiding them until it is restored, and MAINICON
-// on the taskbar entry.
+// The launch request to start maximized or minimized. What the taskbar makes of
+// it on Windows, taskbar_win_test.cpp checks.
 
 #include <QWindow>
 
@@ -11,10 +8,6 @@
 
 #include "tests/ui/TestMain.h"
 #include "ui/platform/LaunchState.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 Q_DECLARE_METATYPE(LaunchShowState)
 
@@ -32,9 +25,6 @@ private slots:
   void showsInTheRequestedState_data();
   void showsInTheRequestedState();
   void startsMinimizedWithoutActivation();
-  void secondaryWindowsHaveAHiddenOwner();
-  void minimizingTheMainWindowHidesTheOthers();
-  void taskbarShowsTheProgramIcon();
 };
 
 void LaunchTest::showCommands_data() {
@@ -106,78 +96,6 @@ void LaunchTest::startsMinimizedWithoutActivation() {
   // Whatever the window system sent with the show has arrived by now.
   QCoreApplication::processEvents();
   QVERIFY(QApplication::activeWindow() != &windows->Form1);
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    QVERIFY(IsIconic(reinterpret_cast<HWND>(windows->Form1.winId())));
-  }
-#endif
-}
-
-void LaunchTest::secondaryWindowsHaveAHiddenOwner() {
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() != QLatin1String("windows")) {
-    QSKIP("native windows only on the windows platform");
-  }
-  windows->Form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
-  const auto mainHandle = reinterpret_cast<HWND>(windows->Form1.winId());
-  QCOMPARE(GetWindow(mainHandle, GW_OWNER), HWND{});
-  for (QWidget *window : {static_cast<QWidget *>(&windows->Er), static_cast<QWidget *>(&windows->About)}) {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const auto handle = reinterpret_cast<HWND>(window->winId());
-    const HWND owner = GetWindow(handle, GW_OWNER);
-    QVERIFY(owner != nullptr);
-    QVERIFY(owner != mainHandle);
-    QVERIFY(!IsWindowVisible(owner));
-    QCOMPARE(GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
-  }
-#else
-  QSKIP("Windows only");
-#endif
-}
-
-void LaunchTest::minimizingTheMainWindowHidesTheOthers() {
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() != QLatin1String("windows")) {
-    QSKIP("native windows only on the windows platform");
-  }
-  windows->Form1.show();
-  windows->Er.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&windows->Er));
-  const auto handle = reinterpret_cast<HWND>(windows->Er.winId());
-  windows->Form1.showMinimized();
-  QTRY_VERIFY(!IsWindowVisible(handle));
-  QVERIFY(windows->Er.isMinimized());
-  windows->Form1.showNormal();
-  QTRY_VERIFY(IsWindowVisible(handle));
-  QVERIFY(!windows->Er.isMinimized());
-#else
-  QSKIP("Windows only");
-#endif
-}
-
-// The big icon, which the taskbar entry and Alt+Tab show, is MAINICON (this
-// test carries the program's resources); the window's own icon stays.
-void LaunchTest::taskbarShowsTheProgramIcon() {
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() != QLatin1String("windows")) {
-    QSKIP("native windows only on the windows platform");
-  }
-  const HANDLE mainIcon =
-      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                 GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
-  QVERIFY(mainIcon != nullptr);
-  windows->Form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
-  const auto handle = reinterpret_cast<HWND>(windows->Form1.winId());
-  QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
-  QVERIFY(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0) != 0);
-  QCOMPARE(windows->Form1.windowIcon().availableSizes(),
-           QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-#else
-  QSKIP("Windows only");
-#endif
 }
 
 TABLETKI_TEST_MAIN(LaunchTest)

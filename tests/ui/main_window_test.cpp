@@ -58,6 +58,7 @@ private slots:
   void editsAreNamedByTheirCaptions();
   void everyWindowHasItsIcon();
   void mainWindowIsNeverScaled();
+  void smallWindowsScaleInsideTheirSize_data();
   void smallWindowsScaleInsideTheirSize();
 
 private:
@@ -128,28 +129,34 @@ void MainWindowTest::showsTheResults_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<bool>("blessed");
   QTest::addColumn<QStringList>("shown"); // cost, ore, crystals, total, profit, verdict
+  QTest::addColumn<int>("profitWidth");   // in MS Sans Serif, either separator
 
   QTest::newRow("SpS B-grade loses a rounding error")
       << QStringList{"100", "3000", "300", "30"} << int(stSpsB) << false
-      << QStringList{"30", "30", "2", "9000", "-1.06581410364015E-12", "Игрок болен"};
+      << QStringList{"30", "30", "2", "9000", "-1.06581410364015E-12", "Игрок болен"} << 118;
   QTest::newRow("SS D-grade loses") << QStringList{"16", "614", "111704", "6"} << int(stSsD) << false
                                     << QStringList{"6.3",      "1117.04",  "1117.04",
-                                                   "703735.2", "-33511.2", "Игрок болен"};
+                                                   "703735.2", "-33511.2", "Игрок болен"}
+                                    << 42;
   QTest::newRow("SS D-grade breaks even")
       << QStringList{"580", "19920", "72994", "205"} << int(stSsD) << false
-      << QStringList{"205", "729.94", "729.94", "14963770", "0", "Это несерьёзно"};
-  QTest::newRow("blessed SpS D-grade") << QStringList{"100", "200", "1000", "10"} << int(stSpsD) << true
-                                       << QStringList{"12", "80", "20", "12000", "-2000", "Игрок болен"};
+      << QStringList{"205", "729.94", "729.94", "14963770", "0", "Это несерьёзно"} << 6;
+  QTest::newRow("blessed SpS D-grade")
+      << QStringList{"100", "200", "1000", "10"} << int(stSpsD) << true
+      << QStringList{"12", "80", "20", "12000", "-2000", "Игрок болен"} << 27;
   QTest::newRow("SS C-grade thirds") << QStringList{"1", "1", "1000", "0"} << int(stSsC) << false
                                      << QStringList{"0.02", "16.6666666666667", "3.33333333333333", "20",
-                                                    "-20",  "Игрок болен"};
-  QTest::newRow("no type selected, low profit") << QStringList{"100", "200", "40", "25"} << -1 << true
-                                                << QStringList{"0", "0", "0", "0", "1000", "Прибыль низкая"};
+                                                    "-20",  "Игрок болен"}
+                                     << 15;
+  QTest::newRow("no type selected, low profit")
+      << QStringList{"100", "200", "40", "25"} << -1 << true
+      << QStringList{"0", "0", "0", "0", "1000", "Прибыль низкая"} << 24;
   QTest::newRow("empty sell price counts as 0")
       << QStringList{"5", "5", "10", ""} << int(stSsS) << false
-      << QStringList{"0.82", "1.6", "0.04", "8.2", "-8.2", "Игрок болен"};
+      << QStringList{"0.82", "1.6", "0.04", "8.2", "-8.2", "Игрок болен"} << 18;
   QTest::newRow("largest batch") << QStringList{"1", "1", "2147483647", "2147483647"} << -1 << false
-                                 << QStringList{"0", "0", "0", "0", "4.61168601413242E18", "Иди банчить"};
+                                 << QStringList{"0", "0", "0", "0", "4.61168601413242E18", "Иди банчить"}
+                                 << 112;
 }
 
 void MainWindowTest::showsTheResults() {
@@ -157,6 +164,7 @@ void MainWindowTest::showsTheResults() {
   QFETCH(int, type);
   QFETCH(bool, blessed);
   QFETCH(QStringList, shown);
+  QFETCH(int, profitWidth);
 
   enter(inputs[0], inputs[1], inputs[2], inputs[3], type, blessed);
   const SeenMessageBox box = pressCalculate();
@@ -169,9 +177,12 @@ void MainWindowTest::showsTheResults() {
   expected.append(shown[5]);
   QCOMPARE(results(), expected);
   // Results grow to the right from their designed place.
-  QCOMPARE(control<AutoSizeLabel>(form1::profit)->pos(), QPoint(392, 144));
-  QCOMPARE(control<AutoSizeLabel>(form1::profit)->width(),
-           control<AutoSizeLabel>(form1::profit)->fontMetrics().horizontalAdvance(expected[4]));
+  const auto *profit = control<AutoSizeLabel>(form1::profit);
+  QCOMPARE(profit->pos(), QPoint(392, 144));
+  if (!isFormFace(profit->font())) {
+    QSKIP("MS Sans Serif is missing: the result's width is not checked");
+  }
+  QCOMPARE(profit->width(), profitWidth);
 }
 
 void MainWindowTest::conversionFailureShowsTheMessageBox_data() {
@@ -364,8 +375,13 @@ void MainWindowTest::editsAreNamedByTheirCaptions() {
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
-  QCOMPARE(windows->Form1.windowIcon().availableSizes(),
-           QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  // The larger sizes follow the first paint; a window never shown has only
+  // the title bar's.
+  QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
+               QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  const TForm1 unshown;
+  QCoreApplication::processEvents();
+  QCOMPARE(unshown.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
   for (const QWidget *window : std::initializer_list<const QWidget *>{&windows->Er, &windows->About}) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),
@@ -385,32 +401,45 @@ void MainWindowTest::mainWindowIsNeverScaled() {
   QCOMPARE(at120.Form1.size(), QSize(611, 243));
 }
 
+void MainWindowTest::smallWindowsScaleInsideTheirSize_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("button");   // designed at 96: Er (112, 48, 65, 25), About (120, 80, 65, 25)
+  QTest::addColumn<int>("labelWidth"); // its coloured label, in DejaVu Sans at 14 pixels
+  QTest::newRow("Er") << QStringLiteral("Er") << QRect(138, 59, 80, 31) << 352;
+  QTest::newRow("About") << QStringLiteral("About") << QRect(148, 98, 80, 31) << 372;
+}
+
+// At 120 ppi the face has no 14-pixel size, so the sans-serif stands in: with
+// Debian's DejaVu Sans a line is 16 pixels, 16/13 of the design's 13.
 void MainWindowTest::smallWindowsScaleInsideTheirSize() {
+  QFETCH(QString, name);
+  QFETCH(QRect, button);
+  QFETCH(int, labelWidth);
+
   const ProgramWindows at96(96);
   ProgramWindows at120(120);
-  for (QWidget *window : {static_cast<QWidget *>(&at120.Er), static_cast<QWidget *>(&at120.About)}) {
-    const QWidget *designed = window == &at120.Er ? static_cast<const QWidget *>(&at96.Er) : &at96.About;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->size(), designed->size());
-    QCOMPARE(window->minimumSize(), designed->minimumSize());
-    QCOMPARE(window->font().pixelSize(), 14); // 11 * 120 / 96, rounded
+  QWidget *window = name == u"Er" ? static_cast<QWidget *>(&at120.Er) : &at120.About;
+  const QWidget *designed = name == u"Er" ? static_cast<const QWidget *>(&at96.Er) : &at96.About;
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QCOMPARE(window->size(), designed->size());
+  QCOMPARE(window->minimumSize(), designed->minimumSize());
+  QCOMPARE(window->font().pixelSize(), 14); // 11 * 120 / 96, rounded
+  QVERIFY(QFontMetrics(window->font()).height() > 13);
 
-    const int m = QFontMetrics(window->font()).height();
-    QVERIFY(m > 13);
-    auto *button = window->findChild<QPushButton *>(smallWindow::hideButton);
-    const QRect was = designed->findChild<QPushButton *>(smallWindow::hideButton)->geometry();
-    QCOMPARE(button->geometry(), QRect(mulDiv(was.x(), m, 13), mulDiv(was.y(), m, 13),
-                                       mulDiv(was.width(), m, 13), mulDiv(was.height(), m, 13)));
-    auto *label =
-        window->findChild<AutoSizeLabel *>(smallWindow::colouredLabel); // has a colour, so a font, of its own
-    QCOMPARE(label->font().pixelSize(), mulDiv(11, m, 13));
-    QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+  auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+  QVERIFY(scroll->widget()->width() > scroll->viewport()->width());
+  QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
 
-    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
-    QVERIFY(scroll->widget()->width() > scroll->viewport()->width());
-    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+  const QString face = QFontInfo(window->font()).family();
+  if (face != u"DejaVu Sans" || QFontMetrics(window->font()).height() != 16) {
+    QSKIP(qPrintable(QStringLiteral("the places are written out for DejaVu Sans, not %1").arg(face)));
   }
+  QCOMPARE(window->findChild<QPushButton *>(smallWindow::hideButton)->geometry(), button);
+  auto *label =
+      window->findChild<AutoSizeLabel *>(smallWindow::colouredLabel); // has a colour, so a font, of its own
+  QCOMPARE(label->font().pixelSize(), 14);                            // 11 * 16 / 13, rounded
+  QCOMPARE(label->width(), labelWidth);
 }
 
 TABLETKI_TEST_MAIN(MainWindowTest)

@@ -1347,9 +1347,7 @@ void MonkeyTest::randomUse() {
 }
 
 int main(int argc, char *argv[]) {
-  prepareApplication();
-  QApplication app(argc, argv);
-  setUpApplication();
+  ProgramApplication app(argc, argv);
   const QByteArray role = childRole();
   if (role == "explore") {
     return exploreChild(childFile());

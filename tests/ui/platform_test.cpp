@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,6 +27,7 @@ private slots:
   void fullStopIsAppendedAfterHigherCharacters_data();
   void fullStopIsAppendedAfterHigherCharacters();
   void labelFitsItsTextAndKeepsItsLeftEdge();
+  void labelSetThroughQLabelIsFittedBeforeItIsSeen();
   void radioGroupCanSelectNothing();
   void radioItemsSpanTheGroupWhateverTheOrder();
   void navigatorFollowsItemsMadeAfterIt();
@@ -105,6 +107,7 @@ void PlatformTest::fullStopIsAppendedAfterHigherCharacters() {
   QCOMPARE(messageWithFullStop(message), shown);
 }
 
+// Widths in MS Sans Serif: digits 6 pixels, the full stop 3.
 void PlatformTest::labelFitsItsTextAndKeepsItsLeftEdge() {
   AutoSizeLabel label;
   label.move(392, 80);
@@ -112,18 +115,54 @@ void PlatformTest::labelFitsItsTextAndKeepsItsLeftEdge() {
   const int narrow = label.width();
   label.setText(QStringLiteral("1117.04"));
   QCOMPARE(label.pos(), QPoint(392, 80));
-  QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("1117.04")));
   QVERIFY(label.width() > narrow);
   QCOMPARE(label.height(), label.fontMetrics().height());
+  const int wide = label.width();
 
   label.setText(QStringLiteral("<b>bold</b>"));
   QCOMPARE(label.textFormat(), Qt::PlainText);
-  QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("<b>bold</b>")));
+  const int markup = label.width();
 
-  QFont bigger = label.font();
+  // The face has one size only, so a bigger font is another face.
+  QFont bigger = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   bigger.setPixelSize(30);
   label.setFont(bigger);
+  QVERIFY(label.height() > 13);
   QCOMPARE(label.height(), QFontMetrics(bigger).height());
+
+  if (!isFormFace(QApplication::font())) {
+    QSKIP("MS Sans Serif is missing: the widths are not checked");
+  }
+  QCOMPARE(narrow, 6);
+  QCOMPARE(wide, 39);
+  QCOMPARE(markup, 61); // the tags as text
+}
+
+// A text set through QLabel, which cannot be overridden, is fitted before the
+// user sees it: on show when hidden, with the repaint when visible.
+void PlatformTest::labelSetThroughQLabelIsFittedBeforeItIsSeen() {
+  QWidget window;
+  window.resize(300, 50);
+  auto *label = new AutoSizeLabel(&window);
+  label->move(10, 20);
+  label->setText(QStringLiteral("0"));
+  const int narrow = label->width();
+  QLabel *plain = label;
+  plain->setText(QStringLiteral("1117.04"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const int wide = label->width();
+  QVERIFY(wide > narrow);
+
+  plain->setText(QStringLiteral("-1.06581410364015E-12"));
+  QTRY_VERIFY(label->width() > wide);
+  QCOMPARE(label->pos(), QPoint(10, 20));
+  QCOMPARE(label->height(), label->fontMetrics().height());
+  if (!isFormFace(label->font())) {
+    QSKIP("MS Sans Serif is missing: the widths are not checked");
+  }
+  QCOMPARE(wide, 39);
+  QCOMPARE(label->width(), 118);
 }
 
 void PlatformTest::radioGroupCanSelectNothing() {

@@ -66,6 +66,26 @@ QString taskbarState(const QWidget *window) {
   return skips ? QStringLiteral("no taskbar entry") : QStringLiteral("taskbar entry");
 }
 
+// The program's windows the window manager shows, neither withdrawn nor
+// minimized, from the bottom up.
+QStringList stacking(const QList<QWidget *> &windows) {
+  QStringList names;
+  for (const quint32 id : windowProperty(rootWindow(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) {
+    for (const QWidget *window : windows) {
+      if (idOf(window) == id &&
+          !windowProperty(id, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(atom("_NET_WM_STATE_HIDDEN"))) {
+        names.append(window->objectName());
+      }
+    }
+  }
+  return names;
+}
+
+QString activeWindowName() {
+  const QWidget *active = QApplication::activeWindow();
+  return active ? active->objectName() : QStringLiteral("none");
+}
+
 } // namespace
 
 class TaskbarTest : public WindowsFixture {
@@ -98,6 +118,37 @@ private slots:
     windows->Form1.activateWindow();
     openEr();
     QTRY_COMPARE(taskbarState(er), QStringLiteral("no taskbar entry"));
+  }
+
+  // The windows open in the row's order (each shown on top), then the main
+  // window is minimized and restored: they come back as they were, the one on
+  // top active.
+  void restoreKeepsTheStacking_data() {
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("stacked");
+    QTest::newRow("input error window on top") << QStringList{"Er"} << QStringList{"Form1", "Er"};
+    QTest::newRow("main window back on top") << QStringList{"Er", "Form1"} << QStringList{"Er", "Form1"};
+    QTest::newRow("both small windows") << QStringList{"About", "Er"} << QStringList{"Form1", "About", "Er"};
+    QTest::newRow("main window between them")
+        << QStringList{"Er", "Form1", "About"} << QStringList{"Er", "Form1", "About"};
+  }
+  void restoreKeepsTheStacking() {
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, stacked);
+    const QList<QWidget *> all{&windows->Form1, &windows->Er, &windows->About};
+    for (const QString &name : opened) {
+      QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
+      showWindow(window);
+      QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QTRY_COMPARE(stacking(all), stacked);
+
+    windows->Form1.showMinimized();
+    QTRY_COMPARE(stacking(all), QStringList());
+    windows->Form1.showNormal();
+    QTRY_COMPARE(stacking(all), stacked);
+    // The one on top is the active one.
+    QTRY_COMPARE(activeWindowName(), stacked.last());
   }
 };
 

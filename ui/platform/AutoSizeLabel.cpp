@@ -26,8 +26,24 @@ void AutoSizeLabel::setFontColor(const QColor &color) {
 }
 
 void AutoSizeLabel::fitToText() {
+  fittedText_ = text();
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(text()), metrics.height());
+  resize(metrics.horizontalAdvance(fittedText_), metrics.height());
+}
+
+void AutoSizeLabel::fitIfTextChanged() {
+  if (text() != fittedText_) {
+    fitToText();
+  }
+}
+
+bool AutoSizeLabel::event(QEvent *event) {
+  // A hidden label is fitted before it shows; a visible one repaints after any
+  // text change, and a resize here repaints the part it gains.
+  if (event->type() == QEvent::Show || event->type() == QEvent::Paint) {
+    fitIfTextChanged();
+  }
+  return QLabel::event(event);
 }
 
 void AutoSizeLabel::changeEvent(QEvent *event) {

@@ -17,8 +17,10 @@ class AutoSizeLabel : public QLabel {
 public:
   explicit AutoSizeLabel(QWidget *parent = nullptr);
 
-  // Hides QLabel::setText so every caption change refits the label; callers
-  // (uic's generated code included) hold the label by this type.
+  // Sets the text and refits at once, so the new size can be read straight
+  // away. QLabel::setText is not virtual and tells the label nothing, so a
+  // text set through a QLabel pointer is refitted when the label is next shown
+  // or painted: the user and screen readers never see a stale size.
   void setText(const QString &text);
 
   QColor fontColor() const { return fontColor_; }
@@ -28,8 +30,12 @@ public:
   void fitToText();
 
 protected:
+  bool event(QEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
+  void fitIfTextChanged();
+
   QColor fontColor_;
+  QString fittedText_;
 };

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 
 #include <cstdio>
+
+#include "ui/platform/NativeWindow.h"
 
 namespace {
 
@@ -35,6 +38,18 @@ bool systemHasFace() {
   return QFontInfo(probe).family().compare(faceName, Qt::CaseInsensitive) == 0;
 }
 
+// Where the user finds the face when it is missing: in the program's folder
+// when a file comes with the program, else in the package.
+QString whereTheFaceComesFrom() {
+  for (const char *file : faceFiles) {
+    if (file != nullptr && shippedWithProgram(file)) {
+      return QStringLiteral("it comes in the program's folder as ") +
+             QDir::toNativeSeparators(QString::fromUtf8(file));
+    }
+  }
+  return QStringLiteral("it comes with the package fonts-wine");
+}
+
 bool loadFaceFile(bool shipped) {
   for (const char *file : faceFiles) {
     if (file == nullptr || shippedWithProgram(file) != shipped) {
@@ -42,7 +57,7 @@ bool loadFaceFile(bool shipped) {
     }
     const QString path = shipped ? QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(file)
                                  : QString::fromUtf8(file);
-    if (QFontDatabase::addApplicationFont(path) >= 0 && QFontDatabase::hasFamily(faceName)) {
+    if (addFontFile(path) >= 0 && QFontDatabase::hasFamily(faceName)) {
       return true;
     }
   }
@@ -54,30 +69,52 @@ bool faceAvailable() {
     if (loadFaceFile(true) || systemHasFace() || loadFaceFile(false)) {
       return true;
     }
-#ifdef Q_OS_WIN
-    std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes in the program's folder as "
-               "fonts\\ms_sans_serif.ttf. Using the default sans-serif, some texts may not fit.\n",
-               stderr);
-#else
-    std::fputs("morvane-tabletki: font \"MS Sans Serif\" not found; it comes with the package "
-               "fonts-wine. Using the default sans-serif, some texts may not fit.\n",
-               stderr);
-#endif
+    std::fprintf(stderr,
+                 "morvane-tabletki: font \"MS Sans Serif\" not found; %s. Using the default sans-serif, "
+                 "some texts may not fit.\n",
+                 whereTheFaceComesFrom().toLocal8Bit().constData());
     return false;
   }();
   return available;
 }
 
+// The first of the system's sans-serif faces that Qt can draw at that height.
+// Given a face it cannot load, Qt takes any face at all (on Windows' FreeType
+// engine the first in the alphabet, a serif one), so each is tried here. When
+// none resolves to itself, as fontconfig's alias "Sans Serif" never does, the
+// first stands and the system resolves it.
+QString systemSansSerif(int pixelHeight) {
+  const QStringList families = systemSansSerifFamilies();
+  for (const QString &family : families) {
+    QFont probe(family);
+    probe.setPixelSize(pixelHeight);
+    if (QFontInfo(probe).family().compare(family, Qt::CaseInsensitive) == 0) {
+      return family;
+    }
+  }
+  return families.value(0);
+}
+
 } // namespace
+
+// Read here and added from memory: Qt's font engine on Windows opens a font
+// file by its 8-bit name, so adding it by path fails in a folder whose name the
+// system's code page cannot spell (a Cyrillic user name on an English system).
+int addFontFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
 
 QFont formFont(int pixelHeight) {
   QFont font;
   if (faceAvailable() && pixelHeight == designFontPixelHeight) {
     font.setFamily(faceName);
   } else {
-    font.setFamilies({});
     font.setStyleHint(QFont::SansSerif);
-    font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setFamily(systemSansSerif(pixelHeight));
   }
   font.setPixelSize(pixelHeight);
   font.setWeight(QFont::Normal);
@@ -86,11 +123,3 @@ QFont formFont(int pixelHeight) {
 }
 
 void installFormFont() { QApplication::setFont(formFont()); }
-
-void prepareFormFontEngine() {
-#ifdef Q_OS_WIN
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-  }
-#endif
-}

@@ -13,13 +13,13 @@ inline constexpr int designFontPixelHeight = 11;
 // files set when the program is configured (fonts-wine's places). When none has
 // it, standard error says so once. The face is a bitmap font that has only its
 // design size, so any other height, and a missing face, give the platform's
-// sans-serif at that pixel height instead.
+// sans-serif at that pixel height instead, never a serif face. A face file is
+// read and added from memory, so it loads from any folder.
 QFont formFont(int pixelHeight = designFontPixelHeight);
 
-// Before the QApplication exists: on Windows, Qt's FreeType font engine, the
-// one that loads the face's TrueType file; its default engine does not. Elsewhere
-// nothing. A platform given on the command line still wins.
-void prepareFormFontEngine();
+// Adds the font file at path to the application's fonts, from any folder;
+// Qt's font id, or -1 when the file cannot be read or holds no font.
+int addFontFile(const QString &path);
 
 // Makes formFont() the application's font, so every window and control uses it.
 void installFormFont();

@@ -3,9 +3,7 @@
 
 #include <QWidget>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include "ui/platform/NativeWindow.h"
 
 namespace {
 
@@ -33,15 +31,8 @@ LaunchShowState launchShowStateFromShowCommand(int showCommand) {
 }
 
 LaunchShowState launchShowState() {
-#ifdef Q_OS_WIN
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  GetStartupInfoW(&startup);
-  if ((startup.dwFlags & STARTF_USESHOWWINDOW) != 0) {
-    return launchShowStateFromShowCommand(startup.wShowWindow);
-  }
-#endif
-  return LaunchShowState::Normal;
+  const std::optional<int> command = launchShowCommand();
+  return command ? launchShowStateFromShowCommand(*command) : LaunchShowState::Normal;
 }
 
 void showAtLaunch(QWidget *mainWindow, LaunchShowState state) {

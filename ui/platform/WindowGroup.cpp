@@ -8,107 +8,19 @@
 
 #include <utility>
 
-#if defined(TABLETKI_HAVE_XCB) && QT_CONFIG(xcb)
-#define TABLETKI_USE_XCB 1
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#endif
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include "ui/platform/NativeWindow.h"
 
 namespace {
 
-// Leaves the window out of the taskbar and the window switcher's list of
-// programs. On X11 a property asks the window manager, and it has to be set
-// again before every map, as the window manager drops it when a window is
-// withdrawn; on Windows the window gets an owner; elsewhere a no-op.
-void leaveTaskbarToMainWindow([[maybe_unused]] QWidget *window) {
-#ifdef TABLETKI_USE_XCB
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return;
-  }
-  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-  if (connection == nullptr) {
-    return;
-  }
-  const auto intern = [connection](const char *name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-  };
-  const xcb_atom_t state = intern("_NET_WM_STATE");
-  const xcb_atom_t skipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
-  if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
-    return;
-  }
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
-                      XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
-  xcb_flush(connection);
-#elif defined(Q_OS_WIN)
-  // An owned window has no taskbar button. The owner is a hidden window of the
-  // program's own, not the main window, so the main window can still cover
-  // it. Qt passes the owner on when it shows the window; the owner lives as
-  // long as the program.
-  if (QGuiApplication::platformName() != QLatin1String("windows") || window->windowHandle() == nullptr) {
-    return;
-  }
-  static QWindow *const owner = [] {
-    auto *hidden = new QWindow;
-    hidden->setObjectName(QStringLiteral("applicationWindow"));
-    hidden->create();
-    return hidden;
-  }();
-  window->windowHandle()->setTransientParent(owner);
-#endif
-}
-
-// The taskbar entry and Alt+Tab show the window's big icon, the title bar its
-// small one. On Windows the big one becomes the program's MAINICON, while the
-// title bar keeps the window's own; elsewhere nothing changes.
-void useProgramIconForTaskbar([[maybe_unused]] QWidget *mainWindow) {
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() != QLatin1String("windows")) {
-    return;
-  }
-  HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
-  if (icon != nullptr) {
-    SendMessageW(reinterpret_cast<HWND>(mainWindow->winId()), WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(icon));
-  }
-#endif
-}
-
 // Minimizing the main window takes the secondary windows with it, and
-// restoring it brings them back. On Windows they are hidden as well while
-// minimized: they have no taskbar entry, and Windows would park them as small
-// title bars on the desktop, while the program is meant to live only in the
-// main window's taskbar entry.
+// restoring it brings them back.
 void minimizeWithMainWindow(QWidget *window) {
   window->showMinimized();
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_HIDE);
-  }
-#endif
+  hideWhileMinimized(window);
 }
 
 void restoreWithMainWindow(QWidget *window) {
-#ifdef Q_OS_WIN
-  // Qt leaves a window it finds invisible as it is, so it is shown here.
-  if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_SHOWNOACTIVATE);
-  }
-#endif
+  showAgainOnRestore(window);
   window->showNormal();
 }
 
@@ -127,6 +39,22 @@ void showWindow(QWidget *window) {
 
 WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow) {
   mainWindow->installEventFilter(this);
+  // A window activated is raised too. The native window's activation, as the
+  // window system reports it: the widgets hear of it later on some systems.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+    if (focus == nullptr) {
+      return;
+    }
+    if (main_ && main_->windowHandle() == focus) {
+      noteRaised(main_);
+      return;
+    }
+    for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
+      if (window && window->windowHandle() == focus) {
+        noteRaised(window);
+      }
+    }
+  });
 }
 
 void WindowGroup::addSecondary(QWidget *window) {
@@ -136,10 +64,16 @@ void WindowGroup::addSecondary(QWidget *window) {
 }
 
 bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Show) {
+    // A window shown goes on top, whether or not the system activates it.
+    noteRaised(qobject_cast<QWidget *>(watched));
+  }
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
-    } else if (event->type() == QEvent::Show) {
+    } else if (event->type() == QEvent::Show ||
+               (event->type() == QEvent::WindowIconChange && main_->testAttribute(Qt::WA_WState_Created))) {
+      // A new window icon would give the taskbar the window's own big one again.
       useProgramIconForTaskbar(main_);
     }
     return false;
@@ -174,6 +108,12 @@ void WindowGroup::mainWindowStateChanged() {
   }
   mainMinimized_ = minimized;
   if (minimized) {
+    stackingBeforeMinimize_.clear();
+    for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
+      if (window && window->isVisible() && (window == main_ || !window->isMinimized())) {
+        stackingBeforeMinimize_.append(window);
+      }
+    }
     minimizedWithMain_.clear();
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
       if (window && window->isVisible() && !window->isMinimized()) {
@@ -189,6 +129,37 @@ void WindowGroup::mainWindowStateChanged() {
     }
   }
   minimizedWithMain_.clear();
-  main_->raise();
-  main_->activateWindow();
+  // The windows go back into their former order, the one on top active.
+  // Queued: this runs inside the main window's state change, before its own
+  // restore reaches the window system, which would put it on top after
+  // everything done here.
+  QMetaObject::invokeMethod(
+      this,
+      [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable { restack(std::move(order)); },
+      Qt::QueuedConnection);
+}
+
+void WindowGroup::restack(QList<QPointer<QWidget>> order) {
+  if (!main_ || main_->isMinimized()) {
+    return;
+  }
+  order.removeIf([](const QPointer<QWidget> &window) { return !window || !window->isVisible(); });
+  if (!order.contains(main_)) {
+    order.prepend(main_);
+  }
+  for (const QPointer<QWidget> &window : std::as_const(order)) {
+    window->raise();
+  }
+  order.last()->activateWindow();
+}
+
+void WindowGroup::noteRaised(QWidget *window) {
+  // What the system does to the windows while the main window is minimized
+  // says nothing of the order the user left.
+  if (window == nullptr || mainMinimized_ || (main_ && main_->isMinimized())) {
+    return;
+  }
+  raiseOrder_.removeAll(window);
+  raiseOrder_.removeAll(nullptr);
+  raiseOrder_.append(window);
 }

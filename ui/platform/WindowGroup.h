@@ -13,15 +13,21 @@ void showWindow(QWidget *window);
 
 // The program's windows as one program on the desktop:
 //  - only the main window has a taskbar entry; the secondary windows are
-//    top-level windows of their own, so the main window can cover them;
+//    top-level windows of their own, so the main window can cover them. The
+//    entry is the main window's own and shows its caption, the name the menu
+//    entry and the title bar give the program too; an entry of a hidden
+//    window titled from the executable's name would lose the window's
+//    thumbnail and its own minimize and restore in the taskbar;
 //  - closing a secondary window hides it, and never ends the program;
 //  - a secondary window hidden while active hands the activation back to the
 //    main window, which puts the focus back where it was;
 //  - minimizing the main window minimizes every visible secondary window with
-//    it, and restoring the main window brings them back; on Windows, where
-//    the main window's taskbar entry is the program's only one, they are
-//    hidden meanwhile instead;
-//  - on Windows, the taskbar entry shows the program's MAINICON.
+//    it, and restoring the main window brings them back in their former
+//    stacking, the one on top active; on Windows, where the main window's
+//    taskbar entry is the program's only one, they are hidden meanwhile
+//    instead;
+//  - on Windows, the taskbar entry shows the program's MAINICON, also after
+//    the main window's icon changes.
 class WindowGroup : public QObject {
   Q_OBJECT
 
@@ -35,9 +41,15 @@ protected:
 
 private:
   void mainWindowStateChanged();
+  void noteRaised(QWidget *window);
+  void restack(QList<QPointer<QWidget>> order);
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
   QList<QPointer<QWidget>> minimizedWithMain_;
+  // The group's windows from the least to the most recently shown or
+  // activated: each of those puts a window on top, so this is their stacking.
+  QList<QPointer<QWidget>> raiseOrder_;
+  QList<QPointer<QWidget>> stackingBeforeMinimize_;
   bool mainMinimized_ = false;
 };

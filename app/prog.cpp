@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
-
 #include "cli/CommandLine.h"
 #include "ui/Startup.h"
 
@@ -12,7 +10,6 @@ int main(int argc, char *argv[]) {
   if (!displayAvailable(argc, argv)) {
     return 1;
   }
-  prepareApplication();
-  QApplication app(argc, argv);
+  ProgramApplication app(argc, argv);
   return runProgram(app);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/platform/DesignStyle.h"
+#include "ui/platform/UnscaledStyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -42,9 +42,9 @@ QFontMetrics designMetrics(const QFont &font) {
 
 // A base style of its own: a proxy becomes its base style's proxy, and the
 // application's style must stay its own.
-DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+UnscaledStyle::UnscaledStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
-int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
+int UnscaledStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
   if (!scalesWithDpi(metric)) {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
@@ -54,16 +54,16 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
   return QProxyStyle::pixelMetric(metric, &atDesign, widget);
 }
 
-QRect DesignStyle::subElementRect(SubElement element, const QStyleOption *option,
-                                  const QWidget *widget) const {
+QRect UnscaledStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                    const QWidget *widget) const {
   if ((element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect) && option != nullptr) {
     return option->rect;
   }
   return QProxyStyle::subElementRect(element, option, widget);
 }
 
-void useDesignStyle(QWidget *window) {
-  auto *style = new DesignStyle;
+void useUnscaledStyle(QWidget *window) {
+  auto *style = new UnscaledStyle;
   style->setParent(window);
   window->setStyle(style);
   for (QWidget *widget : window->findChildren<QWidget *>()) {

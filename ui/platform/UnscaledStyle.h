@@ -11,17 +11,17 @@
 //  - with the whole control as the click target of a check box or radio
 //    button (Qt's styles take only the indicator and the text), which is also
 //    the extent screen readers report for it.
-class DesignStyle : public QProxyStyle {
+class UnscaledStyle : public QProxyStyle {
   Q_OBJECT
 
 public:
-  DesignStyle();
+  UnscaledStyle();
 
   int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr) const override;
   QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override;
 };
 
-// Gives `window` and every widget in it a DesignStyle of its own, owned by the
+// Gives `window` and every widget in it an UnscaledStyle of its own, owned by the
 // window. A RadioGroup passes it on to the items it creates later.
-void useDesignStyle(QWidget *window);
+void useUnscaledStyle(QWidget *window);

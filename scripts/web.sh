@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The browser edition, built with Debian's emscripten:
+#   build/web/site/                          the static site (index.html, style.css, app.js, the core's
+#                                            .js and .wasm, icons, manifest, service worker)
+#   build/web/morvane-tabletki-VERSION.html  the same page in one file, to open from disk
+# Usage: scripts/web.sh [--test] [--serve [PORT]]
+#   --test          then the core's tests under Node, and the page's tests in headless Chromium
+#   --serve [PORT]  then serve the site on 127.0.0.1:PORT (default 8000) until interrupted
+set -euo pipefail
+. "$(dirname "$0")/common.sh"
+
+test=0
+serve=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --test) test=1 ;;
+    --serve)
+      serve=8000
+      if [[ ${2:-} =~ ^[0-9]+$ ]]; then
+        serve=$2
+        shift
+      fi
+      ;;
+    *) fail "unknown option $1 (usage: scripts/web.sh [--test] [--serve [PORT]])" ;;
+  esac
+  shift
+done
+
+"$root/scripts/deps.sh" --web
+check_ownership
+jobs=${TABLETKI_JOBS:-$(nproc)}
+build="$root/build/web"
+node=$(command -v node)
+# The optimising link runs Debian's node-acorn, which a Node from elsewhere does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+version=$(sed -n 's/^project(MorvaneTabletki VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+
+# The hardening flags are ELF ones, and the stack protector does not link for wasm.
+phase "web: the core for the page"
+quietly "configuring the core" emcmake cmake -S "$root" -B "$build/core" -G Ninja --log-level=WARNING \
+  -DCMAKE_BUILD_TYPE=Release -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_HARDEN=OFF \
+  -DTABLETKI_WERROR=ON -DBUILD_TESTING=OFF
+quietly "building the core" cmake --build "$build/core" -j "$jobs"
+
+phase "web: the page"
+quietly "assembling the page" "$node" "$root/web/build-page.mjs" "$build/core/web" "$build" "$version"
+echo "  $build/site/"
+echo "  $build/morvane-tabletki-$version.html"
+
+if [ "$test" = 1 ]; then
+  phase "web: GoogleTest for wasm"
+  # Debian ships GoogleTest as source for other targets; the core never throws, GoogleTest does.
+  quietly "configuring GoogleTest" emcmake cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+    -DCMAKE_CXX_FLAGS=-fexceptions
+  quietly "building GoogleTest" cmake --build "$build/googletest" -j "$jobs"
+  DESTDIR="$build/stage" quietly "staging GoogleTest" cmake --install "$build/googletest"
+
+  phase "web: the page's tools from npm"
+  if ! cmp -s "$root/web/package-lock.json" "$build/npm/package-lock.json" 2>/dev/null; then
+    rm -rf "$build/npm"
+    mkdir -p "$build/npm"
+    cp "$root/web/package.json" "$root/web/package-lock.json" "$build/npm/"
+    quietly "npm ci" npm ci --prefix "$build/npm" --no-audit --no-fund --ignore-scripts
+  fi
+
+  phase "web: the core's tests under Node, the page's in headless Chromium"
+  # Node 18 and later would fetch the .wasm by URL, which fails for a file: turn that off.
+  # The pre-js hands the tests the real environment (TABLETKI_SEED).
+  quietly "configuring the tests" emcmake cmake -S "$root" -B "$build/tests" -G Ninja --log-level=WARNING \
+    -DCMAKE_BUILD_TYPE=Release -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_HARDEN=OFF \
+    -DTABLETKI_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$build/stage" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
+    "-DCMAKE_CXX_FLAGS=-fexceptions -include $root/tests/web/libcxx13_compat.h" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 --pre-js $root/tests/web/node-env.js" \
+    -DTABLETKI_WEB_SITE="$build/site" -DTABLETKI_WEB_PAGE="$build/morvane-tabletki-$version.html" \
+    -DTABLETKI_WEB_TOOLS="$build/npm/node_modules"
+  quietly "building the tests" cmake --build "$build/tests" -j "$jobs" --target calc_tests
+  log="$build/tests/ctest.log"
+  if ! ctest --test-dir "$build/tests" --output-on-failure -j "$jobs" >"$log" 2>&1; then
+    tail -n 80 "$log" >&2
+    fail "the browser edition's tests failed (the last lines of their output are above; all of it in $log)"
+  fi
+  sed -n '/tests passed/,$p' "$log"
+fi
+
+if [ -n "$serve" ]; then
+  phase "web: serving $build/site on 127.0.0.1:$serve (Ctrl+C ends it)"
+  exec /usr/bin/python3 "$root/web/serve.py" "$build/site" "$serve"
+fi

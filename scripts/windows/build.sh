@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Configures and builds the program for Windows in build/windows/build against
+# the prefixes qt.sh found; with --test, the tests too.
+# Usage: scripts/windows/build.sh [--test]   (scripts/windows.sh runs it)
+set -euo pipefail
+. "$(dirname "$0")/../common.sh"
+. "$root/scripts/windows/lib.sh"
+
+testing=OFF
+for arg in "$@"; do
+  case "$arg" in
+    --test) testing=ON ;;
+    *) fail "unknown option $arg" ;;
+  esac
+done
+check_ownership
+[ -s "$prefixes_file" ] || fail "$prefixes_file is missing; scripts/windows/qt.sh writes it"
+roots=$(paste -sd';' "$prefixes_file")
+if [ "$testing" = ON ] && [ "$(wc -l <"$prefixes_file")" -lt 2 ]; then
+  fail "the tests need GoogleTest for Windows: run scripts/windows/qt.sh --gtest first"
+fi
+
+phase "morvane-tabletki for Windows"
+export_source_date_epoch
+forget_stale_resource_times "$build_dir"
+# Test discovery runs the .exe under wine when CTest runs, with the settings
+# test.sh gives wine, rather than at build time.
+quietly "configuring the Windows build" cmake -S "$root" -B "$build_dir" -G Ninja -Wno-dev \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$roots" -DCMAKE_PREFIX_PATH="$roots" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_BENCH=OFF \
+  -DBUILD_TESTING="$testing" -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+quietly "building for Windows" cmake --build "$build_dir" -j "$jobs"

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Qt for Windows in the cache: Debian has none, so qtbase is cross-built once
+# from Debian's own qt6-base source with Debian's mingw-w64, into
+# ${XDG_CACHE_HOME:-~/.cache}/morvane-tabletki/qt-win64/, keyed by the source
+# version and the configure options; later runs reuse it. With --gtest, also
+# GoogleTest for the core tests, from Debian's googletest source. Writes the
+# prefixes to build/windows/prefixes for build.sh.
+# Usage: scripts/windows/qt.sh [--gtest]   (scripts/windows.sh runs it)
+set -euo pipefail
+. "$(dirname "$0")/../common.sh"
+. "$root/scripts/windows/lib.sh"
+
+gtest=0
+for arg in "$@"; do
+  case "$arg" in
+    --gtest) gtest=1 ;;
+    *) fail "unknown option $arg" ;;
+  esac
+done
+check_ownership
+
+# Debian's tarball lacks src/3rdparty/wintab, hence no tablet events. Direct2D
+# stays at its default: without it qwindows.dll fails to link. Everything the
+# program does not use is off, and every library is Qt's bundled copy, so the
+# DLLs need nothing from the Windows machine beyond the system itself.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DINPUT_opengl=no
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_sqlite=OFF
+  -DFEATURE_system_textmarkdownreader=OFF -DFEATURE_system_libb2=OFF
+  -DFEATURE_system_proxies=OFF
+  -DFEATURE_tabletevent=OFF
+)
+
+# The DLLs a release ships are the same whoever builds them: the build folder,
+# which lies in the user's home, is named in no file (@BUILD@ stands for it).
+qt_prefix_map=-ffile-prefix-map=@BUILD@=/usr/src/qt6-base
+
+# What of the toolchain file decides the libraries: all but its last part,
+# which says how the built programs are run.
+toolchain_build_part() { sed '/^# Running what is built/,$d' "$toolchain"; }
+
+apt_dir=$cache/apt
+apt_opts=(
+  -o DPkg::Lock::Timeout=600
+  -o Dir::Etc::sourcelist=/dev/null
+  -o Dir::Etc::sourceparts="$apt_dir/sources"
+  -o Dir::State::Lists="$apt_dir/lists"
+  -o Dir::Cache="$apt_dir/cache"
+)
+# apt's download user cannot enter a private folder under root's home.
+[ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
+
+# Turns the system's binary sources into source entries for the same archives,
+# so no archive's address is ever written into this repository.
+write_source_list() {
+  local target=$1 f
+  : >"$target"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk '
+      function flush() {
+        if (types ~ /(^| )deb( |$)/ && enabled != "no" && uris != "" && suites != "") {
+          print "Types: deb-src"
+          print "URIs: " uris
+          print "Suites: " suites
+          if (comps != "") print "Components: " comps
+          if (signed != "") print "Signed-By: " signed
+          print ""
+        }
+        types = uris = suites = comps = signed = enabled = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      /^[A-Za-z-]+:/ {
+        key = tolower($1); sub(/^[^:]*:[ \t]*/, "")
+        if (key == "types:") types = $0
+        else if (key == "uris:") uris = $0
+        else if (key == "suites:") suites = $0
+        else if (key == "components:") comps = $0
+        else if (key == "signed-by:") signed = $0
+        else if (key == "enabled:") enabled = tolower($0)
+      }
+      END { flush() }
+    ' "$f" >>"$target"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk '
+      $1 != "deb" { next }
+      {
+        signed = ""; i = 2
+        if ($2 ~ /^\[/) {
+          while (i <= NF) {
+            if ($i ~ /^\[?signed-by=/) { signed = $i; sub(/^\[?signed-by=/, "", signed); sub(/\]$/, "", signed) }
+            if ($i ~ /\]$/) { i++; break }
+            i++
+          }
+        }
+        comps = ""
+        for (j = i + 2; j <= NF; j++) comps = comps (comps == "" ? "" : " ") $j
+        print "Types: deb-src"; print "URIs: " $i; print "Suites: " $(i + 1)
+        if (comps != "") print "Components: " comps
+        if (signed != "") print "Signed-By: " signed
+        print ""
+      }
+    ' "$f" >>"$target"
+  done
+  [ -s "$target" ] || fail "no apt sources found to fetch Qt's source from"
+}
+
+# The lists are refreshed once a day; an offline run with old lists goes on.
+refresh_source_lists() {
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  write_source_list "$apt_dir/sources/tabletki-src.sources"
+  if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 -print -quit)" ]; then
+    apt-get "${apt_opts[@]}" -qq update ||
+      [ -n "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -print -quit)" ] ||
+      fail "apt-get update of the source lists failed, and there are no older ones"
+  fi
+}
+
+# The source of the installed host Qt, which the cross build uses as its host
+# tools (QT_HOST_PATH): the two must be the same version.
+qt_source_version() {
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+  apt-get "${apt_opts[@]}" -qq source --print-uris "qt6-base=$version" 2>/dev/null | grep -q "qt6-base_.*\.dsc" ||
+    fail "the archive has no source for the installed Qt ($version); bring it up to date with
+  apt-get install --only-upgrade qt6-base-dev"
+  echo "$version"
+}
+
+fetch_qt_source() { (cd "$1" && apt-get "${apt_opts[@]}" -qq source "qt6-base=$2"); }
+
+# What the zip ships beside the DLLs: Qt's licence texts, Debian's record of
+# every copyright in the source, and the licences of the bundled libraries.
+copy_qt_licences() {
+  local src=$1 lic=$qt_prefix/licenses d f name
+  mkdir -p "$lic/3rdparty"
+  cp "$src"/LICENSES/*.txt "$lic/"
+  cp "$src/debian/copyright" "$lic/debian-copyright"
+  for d in "$src"/src/3rdparty/*/; do
+    name=$(basename "$d")
+    for f in "$d"LICENSE* "$d"COPYING* "$d"LICENCE* "$d"docs/LICENSE* "$d"docs/FTL.TXT; do
+      [ -f "$f" ] || continue
+      mkdir -p "$lic/3rdparty/$name"
+      cp "$f" "$lic/3rdparty/$name/"
+    done
+  done
+}
+
+ensure_qt() {
+  refresh_source_lists
+  local version key build src
+  version=$(qt_source_version)
+  key=$(printf '%s\n' "${qt_options[@]}" "$qt_prefix_map" | cat - <(toolchain_build_part) | sha256sum | cut -c1-12)
+  qt_prefix=$cache/qt-win64/$version-$key
+  if [ -f "$qt_prefix/.complete" ]; then
+    phase "Qt $version for Windows: $qt_prefix"
+    return
+  fi
+
+  phase "Qt $version for Windows: building into $qt_prefix"
+  build=$cache/qt-win64/build-$version-$key
+  rm -rf "$build" "$qt_prefix"
+  mkdir -p "$build"
+  quietly "fetching Qt's source" fetch_qt_source "$build" "$version"
+  src=$(find "$build" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  [ -n "$src" ] || fail "the fetched Qt source has no qt6-base-* folder in $build"
+
+  # The source package's own date stands for the link time in the DLLs' PE
+  # headers (Debian's mingw-w64 linker reads it) and for the times of Qt's
+  # compiled-in resources.
+  local flags=${qt_prefix_map//@BUILD@/$build} date
+  date=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+  quietly "configuring Qt for Windows" env SOURCE_DATE_EPOCH="$date" cmake -S "$src" -B "$build/obj" -G Ninja \
+    -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+  quietly "building Qt for Windows" env SOURCE_DATE_EPOCH="$date" cmake --build "$build/obj" -j "$jobs"
+  quietly "installing Qt for Windows" cmake --install "$build/obj"
+  copy_qt_licences "$src"
+  echo "$version" >"$qt_prefix/.complete"
+  rm -rf "$build"
+}
+
+ensure_gtest() {
+  local version key build
+  version=$(dpkg-query -W -f='${Version}' googletest)
+  key=$(toolchain_build_part | sha256sum | cut -c1-12)
+  gtest_prefix=$cache/gtest-win64/$version-$key
+  [ -f "$gtest_prefix/.complete" ] && return
+  phase "GoogleTest $version for Windows"
+  build=$cache/gtest-win64/build-$version-$key
+  rm -rf "$build" "$gtest_prefix"
+  mkdir -p "$build"
+  quietly "configuring GoogleTest for Windows" cmake -S /usr/src/googletest -B "$build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+    -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
+  quietly "building GoogleTest for Windows" cmake --build "$build" -j "$jobs"
+  quietly "installing GoogleTest for Windows" cmake --install "$build"
+  touch "$gtest_prefix/.complete"
+  rm -rf "$build"
+}
+
+ensure_qt
+mkdir -p "$out"
+echo "$qt_prefix" >"$prefixes_file"
+if [ "$gtest" -eq 1 ]; then
+  ensure_gtest
+  echo "$gtest_prefix" >>"$prefixes_file"
+fi

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The taskbar on Windows, which only the windows platform has (offscreen, these
+// skip): only the main window has a taskbar entry, with the main window's
+// caption and the program's MAINICON (this test carries the program's
+// resources); the secondary windows belong to a hidden window, so the main
+// window can cover them; they hide while the main window is minimized, and a
+// restore brings them back in their former stacking.
+
+#include <QWindow>
+
+#include <iterator>
+#include <memory>
+
+#include "tests/ui/TestMain.h"
+#include "ui/platform/LaunchState.h"
+
+#include <windows.h>
+
+namespace {
+
+HWND handleOf(const QWidget *window) { return reinterpret_cast<HWND>(window->winId()); }
+
+// What the taskbar makes of a window: a visible top-level window gets a button
+// when it asks for one, or when it has no owner and is no tool window.
+QString taskbarState(const QWidget *window) {
+  const HWND handle = handleOf(window);
+  if (!IsWindowVisible(handle)) {
+    return QStringLiteral("not shown");
+  }
+  const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+  const bool entry = (style & WS_EX_APPWINDOW) != 0 ||
+                     (GetWindow(handle, GW_OWNER) == nullptr && (style & WS_EX_TOOLWINDOW) == 0);
+  return entry ? QStringLiteral("taskbar entry") : QStringLiteral("no taskbar entry");
+}
+
+// The program's windows Windows shows, neither hidden nor minimized, from the
+// bottom up.
+QStringList stacking(const QList<QWidget *> &windows) {
+  QStringList names;
+  for (HWND handle = GetTopWindow(nullptr); handle != nullptr; handle = GetWindow(handle, GW_HWNDNEXT)) {
+    for (const QWidget *window : windows) {
+      if (handleOf(window) == handle && IsWindowVisible(handle) && !IsIconic(handle)) {
+        names.prepend(window->objectName());
+      }
+    }
+  }
+  return names;
+}
+
+QString activeWindowName() {
+  const QWidget *active = QApplication::activeWindow();
+  return active ? active->objectName() : QStringLiteral("none");
+}
+
+} // namespace
+
+class TaskbarWinTest : public WindowsFixture {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+      QSKIP("native windows only on the windows platform");
+    }
+  }
+  void init() { QVERIFY(startWindows()); }
+  void cleanup() { stopWindows(); }
+
+  void onlyTheMainWindowHasATaskbarEntry() {
+    QCOMPARE(taskbarState(&windows->Form1), QStringLiteral("taskbar entry"));
+    QCOMPARE(GetWindow(handleOf(&windows->Form1), GW_OWNER), HWND{});
+    for (QWidget *window : {openEr(), openAbout()}) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      QCOMPARE(taskbarState(window), QStringLiteral("no taskbar entry"));
+      // Owned by a hidden window, not by the main window, which could then
+      // never cover it.
+      const HWND owner = GetWindow(handleOf(window), GW_OWNER);
+      QVERIFY(owner != nullptr);
+      QVERIFY(owner != handleOf(&windows->Form1));
+      QCOMPARE(GetWindowLongPtrW(handleOf(window), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+      QVERIFY(!IsWindowVisible(owner));
+    }
+    QCOMPARE(taskbarState(&windows->Form1), QStringLiteral("taskbar entry"));
+  }
+
+  // The entry shows the main window's caption, as the desktop entry, the
+  // Start menu and the title bar do.
+  void taskbarEntryShowsTheMainWindowsCaption() {
+    wchar_t text[128] = {};
+    GetWindowTextW(handleOf(&windows->Form1), text, static_cast<int>(std::size(text)));
+    QCOMPARE(QString::fromWCharArray(text), QStringLiteral("Morvane II: Расчёт таблеток"));
+  }
+
+  // The big icon, which the taskbar entry and Alt+Tab show, is MAINICON; the
+  // window's own icon stays.
+  void taskbarShowsTheProgramIcon() {
+    const HANDLE mainIcon =
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
+    QVERIFY(mainIcon != nullptr);
+    const HWND handle = handleOf(&windows->Form1);
+    // The larger sizes come after the first paint, and MAINICON stays.
+    QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
+                 QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
+    QVERIFY(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0) != 0);
+  }
+
+  void minimizingTheMainWindowHidesTheOthers() {
+    QWidget *er = openEr();
+    QVERIFY(QTest::qWaitForWindowExposed(er));
+    windows->Form1.showMinimized();
+    QTRY_VERIFY(!IsWindowVisible(handleOf(er)));
+    QVERIFY(er->isMinimized());
+    windows->Form1.showNormal();
+    QTRY_VERIFY(IsWindowVisible(handleOf(er)));
+    QVERIFY(!er->isMinimized());
+  }
+
+  // The windows open in the row's order (each shown on top), then the main
+  // window is minimized and restored: they come back as they were, the one on
+  // top active.
+  void restoreKeepsTheStacking_data() {
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("stacked");
+    QTest::newRow("input error window on top") << QStringList{"Er"} << QStringList{"Form1", "Er"};
+    QTest::newRow("main window back on top") << QStringList{"Er", "Form1"} << QStringList{"Er", "Form1"};
+    QTest::newRow("both small windows") << QStringList{"About", "Er"} << QStringList{"Form1", "About", "Er"};
+    QTest::newRow("main window between them")
+        << QStringList{"Er", "Form1", "About"} << QStringList{"Er", "Form1", "About"};
+  }
+  void restoreKeepsTheStacking() {
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, stacked);
+    const QList<QWidget *> all{&windows->Form1, &windows->Er, &windows->About};
+    for (const QString &name : opened) {
+      QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
+      showWindow(window);
+      QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QTRY_COMPARE(stacking(all), stacked);
+
+    windows->Form1.showMinimized();
+    QTRY_COMPARE(stacking(all), QStringList());
+    windows->Form1.showNormal();
+    QTRY_COMPARE(stacking(all), stacked);
+    // The one on top is the active one.
+    QTRY_COMPARE(activeWindowName(), stacked.last());
+  }
+
+  // Started minimized, the window is minimized for Windows too, not only for Qt.
+  void startsMinimizedToTheTaskbar() {
+    stopWindows();
+    windows = std::make_unique<ProgramWindows>(96);
+    showAtLaunch(&windows->Form1, LaunchShowState::Minimized);
+    QTRY_VERIFY(windows->Form1.isMinimized());
+    QVERIFY(IsIconic(handleOf(&windows->Form1)));
+    QCOMPARE(taskbarState(&windows->Form1), QStringLiteral("taskbar entry"));
+  }
+};
+
+TABLETKI_TEST_MAIN(TaskbarWinTest)
+#include "taskbar_win_test.moc"

@@ -1,0 +1,700 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The browser edition in headless Chromium, driven by Selenium.
+
+Usage: page_test.py SITE_DIR ONE_FILE_PAGE [unittest options]
+
+Every check runs on the site (served on 127.0.0.1) and on the page in one
+file (opened from disk); the service worker and the manifest only on the
+site. TABLETKI_AXE names axe-core's axe.min.js for the accessibility checks.
+"""
+import json
+import os
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = Path(__file__).resolve().parents[2]
+SITE = FILE = None
+RESULT_LABELS = ["Label11", "Label12", "Label17", "Label13", "Label14", "Label16"]
+START_LABELS = ["0", "0", "0", "0", "Нет навара", "Нет исходных данных"]
+
+
+def start_chromium(language="en-US", width=1280, height=900, app=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    options.add_argument("--headless=new")
+    if app:
+        options.add_argument(f"--app={app}")
+    options.add_argument(f"--window-size={width},{height}")
+    options.add_argument("--disable-gpu")
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    # Headless Chromium takes its language from this preference, not from --lang.
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class Server:
+    """The site on a free port of 127.0.0.1, until stopped."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [sys.executable, str(ROOT / "web" / "serve.py"), str(folder), "0", "--quiet"],
+            stdout=subprocess.PIPE,
+            text=True,
+        )
+        self.url = self.process.stdout.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.process.stdout.close()
+
+
+def ui_texts(name):
+    """Object name -> text of every widget in a Qt Designer file of the desktop windows."""
+    tree = ElementTree.parse(ROOT / "ui" / name)
+    texts = {}
+    for widget in tree.iter("widget"):
+        for prop in widget.findall("property"):
+            string = prop.find("string")
+            if prop.get("name") in ("text", "title", "windowTitle") and string is not None:
+                texts[widget.get("name")] = string.text or ""
+    return texts
+
+
+class PageCase(unittest.TestCase):
+    """One target (the site or the one-file page) in one language."""
+
+    language = "en-US"
+    separator = "."
+    target = "site"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE) if cls.target == "site" else None
+        cls.url = cls.server.url if cls.server else FILE.as_uri()
+        cls.driver = start_chromium(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        if cls.server:
+            cls.server.stop()
+
+    # --- driving the page ---
+
+    def open(self, fragment=""):
+        self.driver.get("about:blank")
+        self.driver.get(self.url + fragment)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready !== undefined")
+        )
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def el(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def fill(self, ore, crystal, count, sell, index=-1, blessed=False):
+        """Sets the fields as typed text (values set by script keep NULs and lone surrogates)."""
+        self.js(
+            """const [values, index, blessed] = arguments;
+            values.forEach((v, i) => (document.getElementById('Edit' + (i + 1)).value = v));
+            document.querySelectorAll('#RadioGroup1 input').forEach((r, i) => (r.checked = i === index));
+            document.getElementById('CheckBox1').checked = blessed;""",
+            [ore, crystal, count, sell],
+            index,
+            blessed,
+        )
+
+    def press(self):
+        self.el("Button1").click()
+
+    def labels(self):
+        return self.js("return arguments[0].map((id) => document.getElementById(id).textContent)", RESULT_LABELS)
+
+    def active_id(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def wait(self, condition, what):
+        try:
+            WebDriverWait(self.driver, 10).until(lambda d: condition())
+        except TimeoutException:
+            self.fail(f"timed out waiting for {what}")
+
+    def key(self, *keys):
+        self.driver.switch_to.active_element.send_keys(*keys)
+
+    def local(self, text):
+        return text.replace(".", self.separator)
+
+
+class WindowChecks:
+    """The main window, its three outcomes, its dialogs and keyboard; on every target."""
+
+    def test_start_state(self):
+        self.open()
+        self.assertEqual(self.labels(), START_LABELS)
+        self.assertEqual([self.el(f"Edit{i}").get_attribute("value") for i in range(1, 5)], ["", "", "", "0"])
+        self.assertEqual(self.js("return [...document.querySelectorAll('#RadioGroup1 input:checked')].length"), 0)
+        self.assertFalse(self.el("CheckBox1").is_selected())
+        self.assertEqual(self.active_id(), "Edit1")
+        self.assertEqual(self.driver.title, "Morvane II: Расчёт таблеток")
+
+    def test_worked_examples_with_the_regional_separator(self):
+        self.open()
+        self.assertEqual(
+            self.js("return new Intl.NumberFormat(navigator.languages).formatToParts(1.5)"
+                    ".find(p => p.type === 'decimal').value"),
+            self.separator,
+        )
+        cases = [
+            ("SpS D-grade", ("100", "200", "1000", "10", 0, False), ["5", "30", "10", "5000", "5000", "Иди банчить"]),
+            ("Blessed SpS D-grade", ("100", "200", "1000", "10", 0, True),
+             ["12", "80", "20", "12000", "-2000", "Игрок болен"]),
+            ("SS C-grade, one shot", ("1", "1", "1", "0", 6, False),
+             ["0.02", "0.0166666666666667", "0.00333333333333333", "0.02", "-0.02", "Игрок болен"]),
+            ("extended rounding decides the verdict", ("100", "3000", "300", "30", 2, False),
+             ["30", "30", "2", "9000", "-1.06581410364015E-12", "Игрок болен"]),
+            ("hexadecimal and leading spaces, nothing selected", ("  $7FFFFFFF", "x1", "0X7fffffff", " 2147483647", -1, True),
+             ["0", "0", "0", "0", "4.61168601413242E18", "Иди банчить"]),
+            ("empty selling price", ("1", "1", "1", "", -1, False), ["0", "0", "0", "0", "0", "Это несерьёзно"]),
+        ]
+        for name, inputs, want in cases:
+            with self.subTest(name):
+                self.fill(*inputs)
+                self.press()
+                self.wait(lambda: self.labels()[:5] != START_LABELS[:5] or want[:5] == START_LABELS[:5], "results")
+                self.assertEqual(self.labels(), [self.local(w) for w in want])
+
+    def test_failures_change_no_result(self):
+        self.open()
+        self.fill("100", "200", "1000", "10", 0)
+        self.press()
+        self.wait(lambda: self.labels()[0] == "5", "the first result")
+        shown = self.labels()
+        for name, inputs, dialog in [
+            ("conversion", ("100", "2O0", "1000", "10", 0), "MessageBox"),
+            ("range", ("0", "200", "1000", "10", 0), "Er"),
+        ]:
+            with self.subTest(name):
+                self.fill(*inputs)
+                self.press()
+                self.wait(lambda: self.el(dialog).get_attribute("open") is not None, dialog)
+                self.assertEqual(self.labels(), shown)
+                self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#CompareRows tr")), 15)
+                self.js("document.getElementById(arguments[0]).close()", dialog)
+
+    def message_after_press(self, ore_expression):
+        """The message for an ore text given as a script expression (WebDriver cannot carry a lone surrogate)."""
+        self.fill("", "1", "1", "1", 0)
+        self.js(f"document.getElementById('Edit1').value = {ore_expression}")
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+        return self.js("return document.getElementById('MessageBoxText').textContent")
+
+    def test_message_box_shows_the_core_message_with_its_full_stop(self):
+        self.open()
+        cases = [
+            ("empty field", "''", "'' is not a valid integer value."),
+            ("trailing space", "'12 '", "'12 ' is not a valid integer value."),
+            ("NUL inside", "'7\\u00001'", "'7\u00001' is not a valid integer value."),
+            ("lone surrogate, as the desktop encodes it", "'7' + String.fromCharCode(0xD800) + '1'",
+             "'7?1' is not a valid integer value."),
+            ("a pair stays one character", "'7\\uD83D\\uDE00'", "'7\U0001F600' is not a valid integer value."),
+            ("markup stays text", "'<img src=x onerror=alert(1)><b>1</b>'",
+             "'<img src=x onerror=alert(1)><b>1</b>' is not a valid integer value."),
+        ]
+        for name, text, want in cases:
+            with self.subTest(name):
+                self.assertEqual(self.message_after_press(text), want)
+                self.assertEqual(self.js("return document.querySelectorAll('#MessageBox img, #MessageBox b').length"), 0)
+                self.el("MessageBoxOK").click()
+
+    def test_typed_markup_shows_literally(self):
+        self.open()
+        markup = "<b>7</b><script>document.title='x'</script>"
+        self.el("Edit1").send_keys(markup)
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+        self.assertEqual(self.el("MessageBoxText").get_attribute("textContent"), f"'{markup}' is not a valid integer value.")
+        self.assertEqual(self.js("return document.querySelectorAll('#MessageBox b, #MessageBox script').length"), 0)
+        self.assertEqual(self.driver.title, "Morvane II: Расчёт таблеток")
+
+    def test_message_box_is_modal_and_closes_by_each_key(self):
+        self.open()
+        for name, close in [
+            ("Enter", lambda: self.key(Keys.ENTER)),
+            ("Space", lambda: self.key(Keys.SPACE)),
+            ("Escape", lambda: self.key(Keys.ESCAPE)),
+            ("its button", lambda: self.el("MessageBoxOK").click()),
+        ]:
+            with self.subTest(name):
+                self.el("Button1").click()
+                self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+                box = self.el("MessageBox")
+                self.assertEqual(box.get_attribute("role"), "alertdialog")
+                self.assertTrue(self.js("return document.getElementById('MessageBox').matches(':modal')"))
+                self.assertEqual(self.active_id(), "MessageBoxOK")
+                close()
+                self.wait(lambda: not self.js("return document.getElementById('MessageBox').open"), "the box to close")
+                self.assertEqual(self.active_id(), "Button1")
+
+    def test_small_windows_are_not_modal_and_come_to_the_front(self):
+        self.open()
+        z = lambda id_: int(self.js("return Number(document.getElementById(arguments[0]).style.zIndex)", id_))
+        is_open = lambda id_: self.js("return document.getElementById(arguments[0]).open", id_)
+
+        self.fill("1", "1", "0", "0", 3)
+        self.press()
+        self.wait(lambda: is_open("Er"), "the input error window")
+        self.assertFalse(self.js("return document.getElementById('Er').matches(':modal')"))
+        self.assertEqual(self.active_id(), "ErButton1")
+        er = ui_texts("Error.ui")
+        self.assertEqual(self.el("ErCaption").text, er["Er"])
+
+        # The main window stays usable: type, and open the other window beside it.
+        self.el("Edit3").click()
+        self.el("Edit3").send_keys(Keys.CONTROL, "a")
+        self.el("Edit3").send_keys("5")
+        self.assertEqual(self.el("Edit3").get_attribute("value"), "5")
+        self.el("Button3").click()
+        self.assertTrue(is_open("About") and is_open("Er"))
+        self.assertGreater(z("About"), z("Er"))
+        self.assertEqual(self.active_id(), "AboutButton1")
+
+        # A second out-of-range press brings the open window forward; there is still one.
+        self.fill("1", "1", "0", "0", 3)
+        self.press()
+        self.assertGreater(z("Er"), z("About"))
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]#Er")), 1)
+        self.assertEqual(self.active_id(), "ErButton1")
+
+        # Each gives the focus back to the button that opened it.
+        self.key(Keys.ENTER)
+        self.assertFalse(is_open("Er"))
+        self.assertEqual(self.active_id(), "Button1")
+        self.el("AboutButton1").click()
+        self.assertFalse(is_open("About"))
+        self.assertEqual(self.active_id(), "Button3")
+
+    def test_static_texts_are_the_desktop_windows(self):
+        self.open()
+        # Object name in a .ui file -> the page's element; the small windows' ids carry their form's name.
+        special = {"Form1": "Form1Caption", "Er": "ErCaption", "About": "AboutCaption",
+                   "CheckBox1": "CheckBox1Label"}
+        for ui, prefix in {"tabletki.ui": "", "Error.ui": "Er", "Info.ui": "About"}.items():
+            for name, text in ui_texts(ui).items():
+                with self.subTest(f"{ui} {name}"):
+                    shown = self.js(
+                        """const [id, name] = arguments;
+                        const e = name === 'RadioGroup1' ? document.querySelector('#RadioGroup1 legend')
+                                                         : document.getElementById(id);
+                        return e === null ? null : (e instanceof HTMLInputElement ? e.value : e.textContent.trim());""",
+                        special.get(name, prefix + name),
+                        name,
+                    )
+                    self.assertEqual(shown, text)
+
+    def test_clear_keeps_the_results(self):
+        self.open()
+        self.fill("100", "200", "1000", "10", 4, True)
+        self.press()
+        self.wait(lambda: self.labels()[0] != "0", "the results")
+        shown = self.labels()
+        self.el("Button4").click()
+        self.assertEqual([self.el(f"Edit{i}").get_attribute("value") for i in range(1, 5)], ["", "", "", "0"])
+        self.assertEqual(self.js("return document.querySelectorAll('#RadioGroup1 input:checked').length"), 0)
+        self.assertFalse(self.el("CheckBox1").is_selected())
+        self.assertEqual(self.labels(), shown)
+
+    def test_keyboard(self):
+        self.open()
+        with self.subTest("tab order"):
+            order = []
+            for _ in range(8):
+                self.key(Keys.TAB)
+                order.append(self.active_id())
+            # The quit button is not shown in a browser tab; an unselected type list takes the Tab on its first item.
+            self.assertEqual(order, ["Edit2", "Edit3", "Edit4", "Button1", "CheckBox1", "Button3", "Button4",
+                                     "RadioGroup1Item0"])
+            self.key(Keys.SHIFT, Keys.TAB)
+            self.assertEqual(self.active_id(), "Button4")
+        with self.subTest("arrows move between the buttons and the check box in tab order"):
+            for start, key, want in [("Button1", Keys.ARROW_RIGHT, "CheckBox1"), ("Button1", Keys.ARROW_LEFT, "Edit4"),
+                                     ("CheckBox1", Keys.ARROW_DOWN, "Button3"), ("Button3", Keys.ARROW_UP, "CheckBox1")]:
+                self.js("document.getElementById(arguments[0]).focus()", start)
+                self.key(key)
+                self.assertEqual(self.active_id(), want, f"{start} {key!r}")
+        with self.subTest("arrows in the type list select"):
+            self.js("document.getElementById('RadioGroup1Item9').focus()")
+            self.key(Keys.SPACE)
+            self.key(Keys.ARROW_DOWN)
+            self.assertEqual(self.active_id(), "RadioGroup1Item0")
+            self.assertTrue(self.el("RadioGroup1Item0").is_selected())
+            # With a selection, the type list is the stop after the last button, and arrows from there wrap onto it.
+            self.js("document.getElementById('Button4').focus()")
+            self.key(Keys.ARROW_RIGHT)
+            self.assertEqual(self.active_id(), "RadioGroup1Item0")
+        with self.subTest("Enter presses a focused button and nothing else"):
+            self.fill("100", "200", "1000", "10", 0)
+            self.el("Edit4").click()
+            self.key(Keys.ENTER)
+            self.assertEqual(self.labels(), START_LABELS)
+            self.js("document.getElementById('Button1').focus()")
+            self.key(Keys.ENTER)
+            self.wait(lambda: self.labels()[0] == "5", "Enter to calculate")
+            self.js("document.getElementById('Button4').focus()")
+            self.key(Keys.ENTER)
+            self.assertEqual(self.el("Edit1").get_attribute("value"), "")
+        with self.subTest("Space toggles the check box"):
+            self.js("document.getElementById('CheckBox1').focus()")
+            self.key(Keys.SPACE)
+            self.assertTrue(self.el("CheckBox1").is_selected())
+
+    def test_comparison_table(self):
+        self.open()
+        self.assertFalse(self.el("Compare").is_displayed())
+        self.fill("100", "3000", "300", "30")
+        self.press()
+        self.wait(lambda: self.el("Compare").is_displayed(), "the comparison")
+        table = self.js(
+            """const t = document.querySelector('#Compare table');
+            return {caption: t.caption && t.caption.textContent,
+                    head: [...t.tHead.rows[0].cells].map(c => [c.tagName, c.scope, c.textContent]),
+                    rows: [...t.tBodies[0].rows].map(r => [...r.cells].map(c => c.textContent)),
+                    rowHeads: [...t.tBodies[0].rows].map(r => r.cells[0].tagName + ':' + r.cells[0].scope)};"""
+        )
+        self.assertTrue(table["caption"])
+        self.assertEqual([h[:2] for h in table["head"]], [["TH", "col"]] * 9)
+        self.assertEqual(set(table["rowHeads"]), {"TH:row"})
+        rows = table["rows"]
+        # Ten types and the Blessed form of each of the five Spiritshots.
+        self.assertEqual(len(rows), 15)
+        self.assertEqual(sorted((r[0], r[1]) for r in rows),
+                         sorted([(t, "нет") for t in self.shot_items()] + [(t, "да") for t in self.shot_items()[:5]]))
+        profits = [float(r[6].replace(self.separator, ".")) for r in rows]
+        self.assertEqual(profits, sorted(profits, reverse=True))
+        self.assertEqual(rows[0], [self.local(c) for c in
+                                   ["SS C-grade", "нет", "11.6666666666667", "5", "1", "3500", "5500", "Иди банчить", "12"]])
+        spsb = next(r for r in rows if r[:2] == ["SpS B-grade", "нет"])
+        self.assertEqual([spsb[6], spsb[8]], [self.local("-1.06581410364015E-12"), "31"])
+        # Its own type's row says what the window says.
+        self.fill("100", "3000", "300", "30", 2)
+        self.press()
+        self.wait(lambda: self.labels()[0] != "0", "the results")
+        self.assertEqual(spsb[2:8], self.labels())
+
+    def shot_items(self):
+        return self.js("return [...document.querySelectorAll('#RadioGroup1 label')].map(l => l.textContent)")
+
+    def test_link_repeats_a_calculation(self):
+        self.open()
+        self.fill(" $64", "200", "1000", "10", 0, True)
+        self.press()
+        self.wait(lambda: self.labels()[0] != "0", "the results")
+        shown = self.labels()
+        link = self.driver.current_url
+        self.assertEqual(link.split("#", 1)[1], "ore=%20%2464&crystal=200&count=1000&sell=10&type=0&blessed=1")
+        self.open("#" + link.split("#", 1)[1])
+        self.assertEqual([self.el(f"Edit{i}").get_attribute("value") for i in range(1, 5)], [" $64", "200", "1000", "10"])
+        self.assertTrue(self.el("RadioGroup1Item0").is_selected() and self.el("CheckBox1").is_selected())
+        self.wait(lambda: self.labels() == shown, "the link's results")
+
+    def test_link_from_a_stranger(self):
+        valid = "ore=1&crystal=1&count=1&sell=1&type=5&blessed=0"
+        malformed = [
+            ("no fragment", ""),
+            ("a key missing", "ore=1&crystal=1&count=1&sell=1&type=5"),
+            ("a key twice", "ore=1&ore=1&count=1&sell=1&type=5&blessed=0"),
+            ("an unknown key", valid + "&x=1"),
+            ("type out of the list", valid.replace("type=5", "type=10")),
+            ("type not a number", valid.replace("type=5", "type=%205")),
+            ("blessed not a flag", valid.replace("blessed=0", "blessed=true")),
+            ("broken escape", valid.replace("ore=1", "ore=%E0%A4")),
+            ("a value longer than the field", valid.replace("ore=1", "ore=" + "1" * 32768)),
+            ("oversized", valid + "&" * 1_800_000),
+        ]
+        for name, fragment in malformed:
+            with self.subTest(name):
+                self.open("#" + fragment if fragment else "")
+                self.assertEqual(self.labels(), START_LABELS)
+                self.assertEqual([self.el(f"Edit{i}").get_attribute("value") for i in range(1, 5)], ["", "", "", "0"])
+                self.assertFalse(self.js("return [...document.querySelectorAll('dialog')].some(d => d.open)"))
+        with self.subTest("markup in a link stays text"):
+            self.open("#" + valid.replace("ore=1", "ore=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E"))
+            self.assertEqual(self.el("Edit1").get_attribute("value"), "<img src=x onerror=alert(1)>")
+            self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+            self.assertEqual(self.el("MessageBoxText").get_attribute("textContent"),
+                             "'<img src=x onerror=alert(1)>' is not a valid integer value.")
+            self.assertEqual(self.js("return document.querySelectorAll('body img:not(.titleicon)').length"), 0)
+        with self.subTest("a full field's worth is taken"):
+            long_text = " " * 32765 + "12"
+            self.open("#" + valid.replace("ore=1", "ore=" + "%20" * 32765 + "12"))
+            self.assertEqual(self.el("Edit1").get_attribute("value"), long_text)
+            self.wait(lambda: self.labels()[0] != "0", "the results")
+
+    def test_keeps_nothing(self):
+        self.open()
+        self.fill("100", "200", "1000", "10", 0)
+        self.press()
+        self.wait(lambda: self.labels()[0] == "5", "the results")
+        stored = self.driver.execute_async_script(
+            """const done = arguments[0];
+            indexedDB.databases().then(dbs => done([document.cookie, localStorage.length, sessionStorage.length, dbs.length]));"""
+        )
+        self.assertEqual(stored, ["", 0, 0, 0])
+
+    def test_no_request_after_loading(self):
+        self.open()
+        if self.target == "site":
+            self.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        self.driver.get_log("performance")  # what loading asked for
+        self.fill("100", "200", "1000", "10", 0)
+        self.press()
+        self.wait(lambda: self.labels()[0] == "5", "the results")
+        self.el("Button3").click()
+        self.el("AboutButton1").click()
+        self.fill("0", "1", "1", "1")
+        self.press()
+        self.el("ErButton1").click()
+        self.el("Button1").click()
+        self.fill("", "1", "1", "1")
+        self.press()
+        self.el("MessageBoxOK").click()
+        self.el("Button4").click()
+        requests = [
+            json.loads(entry["message"])["message"]["params"].get("request", {}).get("url")
+            for entry in self.driver.get_log("performance")
+            if json.loads(entry["message"])["message"]["method"] == "Network.requestWillBeSent"
+        ]
+        self.assertEqual(requests, [])
+
+    def test_no_security_policy_violation(self):
+        self.open()
+        self.js("window.violations = []; document.addEventListener('securitypolicyviolation', e => violations.push(e.violatedDirective))")
+        self.fill("100", "200", "1000", "10", 0)
+        self.press()
+        self.wait(lambda: self.labels()[0] == "5", "the results")
+        self.el("Button3").click()
+        logs = [e["message"] for e in self.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+        self.assertEqual(logs, [])
+        self.assertEqual(self.js("return window.violations"), [])
+        policy = self.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        directives = dict((d.split()[0], d.split()[1:]) for d in policy.split(";") if d.strip())
+        self.assertEqual(directives["default-src"], ["'none'"])
+        for source in directives["script-src"]:
+            self.assertRegex(source, r"^('self'|'wasm-unsafe-eval'|'sha256-[A-Za-z0-9+/=]+')$")
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertNotIn("'unsafe-eval'", policy)
+        self.assertNotRegex(policy, r"https?:|\*")
+
+    def test_accessibility(self):
+        axe = Path(os.environ["TABLETKI_AXE"]).read_text()
+        states = [
+            ("at start", lambda: None),
+            ("with results", lambda: (self.fill("100", "3000", "300", "30", 2), self.press(),
+                                      self.wait(lambda: self.el("Compare").is_displayed(), "the comparison"))),
+            ("both small windows open", lambda: (self.fill("0", "1", "1", "1"), self.press(),
+                                                 self.js("document.getElementById('Button3').click()"))),
+            ("message box", lambda: (self.js("document.querySelectorAll('dialog').forEach(d => d.close())"),
+                                     self.fill("x", "1", "1", "1"), self.press())),
+        ]
+        for width, height in [(1280, 900), (360, 740)]:
+            self.driver.set_window_size(width, height)
+            self.open()
+            for name, enter in states:
+                with self.subTest(f"{name}, {width} px"):
+                    enter()
+                    self.js(axe)
+                    result = self.driver.execute_async_script(
+                        """const done = arguments[0];
+                        axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']})
+                          .then(r => done(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])))"""
+                    )
+                    self.assertEqual(result, [])
+        self.driver.set_window_size(1280, 900)
+
+
+class LayoutChecks:
+    """How the window fits the screen it is on."""
+
+    def overflowing(self):
+        """Elements whose text does not fit their box, and the page's sideways overflow."""
+        return self.js(
+            """const bad = [];
+            for (const e of document.querySelectorAll('#Form1 *, #Compare *')) {
+              // The column headers are kept for screen readers only when the table is a list of cards.
+              if (e.offsetParent === null || e.closest('thead')) continue;
+              if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible') bad.push(e.id || e.tagName);
+              const r = e.getBoundingClientRect();
+              if (r.right > document.documentElement.clientWidth + 0.5) bad.push((e.id || e.tagName) + ' beyond the right edge');
+            }
+            if (document.documentElement.scrollWidth > document.documentElement.clientWidth) bad.push('page scrolls sideways');
+            return bad;"""
+        )
+
+    def rect(self, id_):
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return {l: r.left, t: r.top, r: r.right, b: r.bottom, w: r.width, h: r.height}", id_)
+
+    def calculate_long_numbers(self):
+        self.fill("2147483647", "2147483647", "2147483647", "0", 9, False)
+        self.press()
+        self.wait(lambda: self.labels()[0] != "0", "the results")
+
+    def test_desktop_arrangement(self):
+        self.driver.set_window_size(1280, 900)
+        # The first face the style sheet asks for, and a wider free one a system may have instead.
+        for face in ("Liberation Sans", "DejaVu Sans"):
+            with self.subTest(face):
+                self.open()
+                self.js("document.documentElement.style.fontFamily = arguments[0]", face)
+                self.assertTrue(self.js("return document.fonts.check('14px \"' + arguments[0] + '\"')", face))
+                self.check_desktop_arrangement()
+
+    def check_desktop_arrangement(self):
+        self.calculate_long_numbers()
+        group, edit, bevel, b1, b2_hidden = (self.rect("RadioGroup1"), self.rect("Edit1"), self.rect("Bevel1"),
+                                             self.rect("Button1"), self.el("Button2").is_displayed())
+        self.assertLess(group["r"], self.rect("Label1")["l"])
+        self.assertLess(self.rect("Label1")["r"], edit["l"])
+        self.assertLess(edit["r"], bevel["l"])
+        self.assertGreater(b1["t"], self.rect("Edit4")["b"])
+        self.assertFalse(b2_hidden)
+        for a, b in [("Label1", "Edit1"), ("Label4", "Edit4")]:
+            self.assertLess(abs((self.rect(a)["t"] + self.rect(a)["b"]) - (self.rect(b)["t"] + self.rect(b)["b"])), 4)
+        self.assertEqual(self.overflowing(), [])
+
+    def test_narrow_layout(self):
+        for width in (320, 360, 414):
+            with self.subTest(f"{width} px"):
+                self.driver.set_window_size(width, 740)
+                self.open()
+                self.calculate_long_numbers()
+                self.assertEqual(self.overflowing(), [])
+                # One column: each field under its caption, the type list above them.
+                self.assertGreater(self.rect("Edit1")["t"], self.rect("Label1")["b"] - 1)
+                self.assertGreater(self.rect("Label1")["t"], self.rect("RadioGroup1")["b"] - 1)
+                sizes = self.js(
+                    """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label, dialog button')]
+                    .filter(e => e.offsetParent !== null).map(e => [e.id || e.textContent, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"""
+                )
+                for name, w, h in sizes:
+                    self.assertGreaterEqual(min(w, h), 44, name)
+                # The small windows' buttons, and the message box's.
+                self.fill("0", "1", "1", "1")
+                self.press()
+                self.js("document.getElementById('Button3').click()")
+                self.wait(lambda: self.js("return document.getElementById('About').open"), "the about window")
+                for id_ in ("ErButton1", "AboutButton1"):
+                    self.assertGreaterEqual(min(self.rect(id_)["w"], self.rect(id_)["h"]), 44, id_)
+                self.js("document.querySelectorAll('dialog').forEach(d => d.close())")
+                self.fill("", "1", "1", "1")
+                self.press()
+                self.wait(lambda: self.js("return document.getElementById('MessageBox').open"), "the message box")
+                self.assertGreaterEqual(min(self.rect("MessageBoxOK")["w"], self.rect("MessageBoxOK")["h"]), 44)
+                self.el("MessageBoxOK").click()
+                modes = self.js("return [...document.querySelectorAll('#Form1 input[type=text]')].map(e => e.inputMode + ' ' + e.maxLength)")
+                self.assertEqual(set(modes), {"numeric 32767"})
+        self.driver.set_window_size(1280, 900)
+
+    def test_zoom_to_200_percent_loses_nothing(self):
+        # A 1280-pixel window at 200 % is 640 CSS pixels wide.
+        self.driver.set_window_size(640, 450)
+        self.open()
+        self.calculate_long_numbers()
+        self.assertEqual(self.overflowing(), [])
+        visible = self.js("return [...document.querySelectorAll('#Form1 [id]')].filter(e => e.offsetParent === null && !e.closest('[hidden]')).map(e => e.id)")
+        self.assertEqual(visible, [])
+        self.driver.set_window_size(1280, 900)
+
+    def test_touch_targets_on_the_desktop(self):
+        self.driver.set_window_size(1280, 900)
+        self.open()
+        sizes = self.js(
+            """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label')]
+            .filter(e => e.offsetParent !== null).map(e => [e.id || e.textContent, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"""
+        )
+        for name, w, h in sizes:
+            self.assertGreaterEqual(min(w, h), 24, name)
+
+
+class SiteChecks:
+    """What only the site has: the service worker and the manifest."""
+
+    def test_offline_reload(self):
+        self.open()
+        self.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        self.wait(lambda: self.js("return navigator.serviceWorker.controller !== null") or self.reload(), "control")
+        self.server.stop()
+        try:
+            self.open("#ore=100&crystal=200&count=1000&sell=10&type=0&blessed=0")
+            self.wait(lambda: self.labels()[0] == "5", "the results offline")
+        finally:
+            # The other checks of this class need a server again (on a new port, so a new origin).
+            type(self).server = Server(SITE)
+            type(self).url = self.server.url
+
+    def reload(self):
+        self.driver.refresh()
+        return False
+
+    def test_installable(self):
+        self.open()
+        self.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text())
+        self.assertEqual(manifest["name"], "Morvane II: Расчёт таблеток")
+        self.assertEqual(manifest["display"], "standalone")
+        self.assertEqual({i["sizes"] for i in manifest["icons"]}, {"192x192", "512x512"})
+
+    def test_quit_where_the_page_has_a_window_of_its_own(self):
+        # --app gives the page a window of its own, as an installed app has.
+        driver = start_chromium(self.language, app=self.url)
+        try:
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready !== undefined"))
+            quit = driver.find_element(By.ID, "Button2")
+            self.assertTrue(quit.is_displayed())
+            driver.find_element(By.ID, "Button1").send_keys(Keys.TAB)
+            self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "Button2")
+            quit.send_keys(Keys.ENTER)
+            WebDriverWait(driver, 10).until(lambda d: not d.window_handles)
+        finally:
+            driver.quit()
+
+
+class SiteInEnglish(WindowChecks, LayoutChecks, SiteChecks, PageCase):
+    language, separator, target = "en-US", ".", "site"
+
+
+class SiteInRussian(WindowChecks, PageCase):
+    language, separator, target = "ru-RU", ",", "site"
+
+
+class OneFileInEnglish(WindowChecks, LayoutChecks, PageCase):
+    language, separator, target = "en-US", ".", "file"
+
+
+class OneFileInRussian(WindowChecks, PageCase):
+    language, separator, target = "ru-RU", ",", "file"
+
+
+if __name__ == "__main__":
+    SITE, FILE = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])

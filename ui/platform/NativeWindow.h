@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// The little the program needs of the native window system beyond Qt. One file
+// per platform implements all of it, and ui/CMakeLists.txt compiles one:
+// NativeWindow_win.cpp (Windows), NativeWindow_xcb.cpp (X11 through libxcb,
+// Wayland desktops through XWayland) and NativeWindow_generic.cpp (any other
+// Unix desktop: the platform choice and display check, no native pieces).
+
+// Before the QApplication exists: the platform Qt is to use when the user chose
+// none. A -platform option still wins, as Qt reads it after the environment.
+void chooseQtPlatform();
+
+// Qt aborts when it finds no display; this says so in one line on standard
+// error instead and returns false. The platform is Qt's: a -platform option
+// among the arguments, else QT_QPA_PLATFORM.
+bool displayAvailable(int argc, char *argv[]);
+
+// Leaves the window (shown after this) out of the taskbar and the window
+// switcher, so the main window's entry is the program's only one.
+void leaveTaskbarToMainWindow(QWidget *window);
+
+// The main window's taskbar entry shows the program's icon.
+void useProgramIconForTaskbar(QWidget *mainWindow);
+
+// A secondary window minimized with the main window is also hidden where the
+// system would otherwise park it on the desktop; showAgainOnRestore undoes it
+// before the window is restored.
+void hideWhileMinimized(QWidget *window);
+void showAgainOnRestore(QWidget *window);
+
+// The show command the launcher passed (Windows' SW_* value), if any.
+std::optional<int> launchShowCommand();
+
+// The system's sans-serif faces, most wanted first, for the sizes the window
+// face has no strike for; never a serif face.
+QStringList systemSansSerifFamilies();

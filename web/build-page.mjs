@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// Assembles the browser edition from the page's sources and the built core:
+//   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm,
+//               the icons, manifest.webmanifest and sw.js;
+//   OUT/morvane-tabletki-VERSION.html, the same page in one file.
+// The shot type list and the comparison's headings are written into the page
+// from the core itself, so the page holds no second copy of them.
+//
+// Usage: node build-page.mjs CORE_DIR OUT_DIR VERSION
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const [coreDir, outDir, version] = process.argv.slice(2);
+if (!coreDir || !outDir || !version) {
+  throw new Error("usage: node build-page.mjs CORE_DIR OUT_DIR VERSION");
+}
+const here = dirname(fileURLToPath(import.meta.url));
+const res = join(here, "..", "res");
+const read = (/** @type {string} */ path) => readFileSync(path, "utf8");
+
+const singleCore = read(join(coreDir, "tabletki-core-single.js"));
+// The one-file core defines createCore; run it here for the texts it holds.
+const createCore = new Function(`${singleCore}\nreturn createCore;`)();
+const texts = (await createCore()).PageTexts();
+
+const escape = (/** @type {string} */ text) =>
+  text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+const shotItems = texts.ShotItems.map(
+  (/** @type {string} */ item, /** @type {number} */ i) =>
+    `<label><input type="radio" name="RadioGroup1" id="RadioGroup1Item${i}" value="${i}">${escape(item)}</label>`
+).join("\n");
+const compareHead = texts.CompareHeadings.map((/** @type {string} */ c) => `<th scope="col">${escape(c)}</th>`).join(
+  ""
+);
+
+const template = read(join(here, "index.html"))
+  .replace("<!--@SHOT_ITEMS@-->", shotItems)
+  .replace("<!--@COMPARE_HEAD@-->", compareHead);
+// Each result the core names has its one label on the page, and no label a name the core lacks.
+const labelNames = [...template.matchAll(/data-result="([^"]*)"/g)].map((m) => m[1]).sort();
+if (JSON.stringify(labelNames) !== JSON.stringify([...texts.ResultNames].sort())) {
+  throw new Error(`the page's result labels ${labelNames} are not the core's ${texts.ResultNames}`);
+}
+
+const icons = {
+  "icon-32.png": join(res, "form1.png"),
+  "er-16.png": join(res, "er-16.png"),
+  "about-16.png": join(res, "about-16.png"),
+  "icon-192.png": join(res, "web", "icon-192.png"),
+  "icon-512.png": join(res, "web", "icon-512.png"),
+};
+
+// The site.
+const site = join(outDir, "site");
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+const siteCsp = [
+  "default-src 'none'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self'",
+  "connect-src 'self'",
+  "manifest-src 'self'",
+  "worker-src 'self'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+writeFileSync(join(site, "index.html"), template.replace("@CSP@", siteCsp));
+copyFileSync(join(here, "style.css"), join(site, "style.css"));
+copyFileSync(join(here, "app.js"), join(site, "app.js"));
+copyFileSync(join(coreDir, "tabletki-core.js"), join(site, "tabletki-core.js"));
+copyFileSync(join(coreDir, "tabletki-core.wasm"), join(site, "tabletki-core.wasm"));
+for (const [name, from] of Object.entries(icons)) {
+  copyFileSync(from, join(site, name));
+}
+copyFileSync(join(here, "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+
+// The service worker keeps every file the page loads; a new build is a new
+// cache. The two large icons are for installing only, and are not sent before.
+const cached = ["./", "index.html", "style.css", "app.js", "tabletki-core.js", "tabletki-core.wasm",
+  "manifest.webmanifest", "icon-32.png", "er-16.png", "about-16.png"];
+const digest = createHash("sha256");
+for (const name of cached.slice(1)) {
+  digest.update(name).update(readFileSync(join(site, name)));
+}
+writeFileSync(
+  join(site, "sw.js"),
+  read(join(here, "sw.js"))
+    .replace("@CACHE@", `tabletki-${version}-${digest.digest("hex").slice(0, 16)}`)
+    .replace('["@FILES@"]', JSON.stringify(cached))
+);
+
+// The page in one file: style and script inline, each allowed by its hash,
+// the icons as data, no manifest and no service worker (neither works from disk).
+const hash = (/** @type {string} */ text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
+const style = read(join(here, "style.css"));
+const importLine = 'import createCore from "./tabletki-core.js";\n';
+const app = read(join(here, "app.js"));
+if (!app.includes(importLine)) {
+  throw new Error("app.js no longer imports the core the way this script replaces");
+}
+const script = app.replace(importLine, `${singleCore}\n`);
+const dataUrl = (/** @type {string} */ path) => `data:image/png;base64,${readFileSync(path).toString("base64")}`;
+const singleCsp = [
+  "default-src 'none'",
+  `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(style)}`,
+  "img-src data:",
+  // The core's loader tries to fetch its inline .wasm before it decodes it.
+  "connect-src data:",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+let single = template
+  .replace("@CSP@", singleCsp)
+  .replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
+  .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
+  .replace('<script type="module" src="app.js"></script>', () => `<script type="module">${script}</script>`);
+for (const [name, from] of Object.entries(icons)) {
+  single = single.replaceAll(`"${name}"`, `"${dataUrl(from)}"`);
+}
+for (const [from, what] of [
+  ['href="style.css"', "style sheet"],
+  ['src="app.js"', "script"],
+  ["manifest.webmanifest", "manifest"],
+]) {
+  if (single.includes(from)) {
+    throw new Error(`the one-file page still refers to its ${what}`);
+  }
+}
+writeFileSync(join(outDir, `morvane-tabletki-${version}.html`), single);

@@ -1,0 +1,52 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Photographs the site in headless Chromium after the first worked example:
+# web.png at a desktop browser's width (the window and the comparison under
+# it, the whole page) and web-phone.png as a phone held upright shows it
+# (360 x 740 CSS pixels, the first screen).
+# Usage: screenshots.py SITE_DIR OUT_DIR
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+site, out = Path(sys.argv[1]), Path(sys.argv[2])
+link = "#ore=100&crystal=3000&count=300&sell=30&type=2&blessed=0"
+server = subprocess.Popen([sys.executable, str(Path(__file__).with_name("serve.py")), str(site), "0", "--quiet"],
+                          stdout=subprocess.PIPE, text=True)
+url = server.stdout.readline().strip()
+try:
+    for name, width, height, whole_page in [("web.png", 1280, 800, True), ("web-phone.png", 360, 740, False)]:
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for arg in ("--headless=new", "--hide-scrollbars", "--force-device-scale-factor=1",
+                    f"--window-size={width},{height}"):
+            options.add_argument(arg)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU"})
+        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        try:
+            # The viewport, not the window, is the size wanted.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 500})
+            driver.get(url + link)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                "return document.getElementById('Label11').textContent !== '0'"))
+            driver.execute_script("document.activeElement.blur()")
+            if whole_page:
+                full = driver.execute_script("return document.documentElement.scrollHeight")
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": width, "height": full, "deviceScaleFactor": 1, "mobile": False})
+            (out / name).write_bytes(driver.get_screenshot_as_png())
+            print(out / name)
+        finally:
+            driver.quit()
+finally:
+    server.terminate()
+    server.wait()
+    server.stdout.close()
