@@ -89,6 +89,9 @@ xvfb_start "$xvfb_tmp" || fail "no X display"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w || true
 "$wineserver" -p
+# The session's services start with the first program and keep the handles it
+# got: here none, so no pipe of a timed run stays open after it.
+"$wine" cmd /c exit >/dev/null 2>&1
 
 win_path() { printf 'Z:%s' "${1//\//\\}"; }
 run() {
