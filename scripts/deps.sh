@@ -11,7 +11,8 @@
 #   --arm64    the ARM64 cross compiler, qemu-user and GoogleTest's source
 #              (g++-aarch64-linux-gnu cannot be installed beside g++-multilib)
 #   --fuzz     Clang with libFuzzer and the sanitizer runtime, llvm-symbolizer
-#   --windows  mingw-w64, wine, what fetches Qt's source, and GoogleTest's source for the Windows build
+#   --windows  mingw-w64, wine, what fetches Qt's source, GoogleTest's source for the Windows build,
+#              NSIS for the installer, and the locale sources its test builds a Russian locale from
 #   --web      emscripten with Node, GoogleTest's source, and Chromium with its WebDriver and
 #              Selenium for the page's tests (npm for their tools, where Node does not bring it)
 #   --reproducible  git for the copies of the tree, and diffoscope to show where two builds differ
@@ -26,7 +27,7 @@ for arg in "$@"; do
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi weston qt6-wayland) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
-    --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip googletest) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 dpkg-dev zip googletest nsis locales) ;;
     --web)
       packages+=(emscripten nodejs node-acorn googletest chromium chromium-driver python3-selenium fonts-liberation2)
       command -v npm >/dev/null || packages+=(npm)

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the program for 64-bit Windows on Debian 12 and packs it as
-# build/windows/morvane-tabletki-<version>-win64.zip. Its parts, each a script
-# of its own in scripts/windows/:
+# build/windows/morvane-tabletki-<version>-win64.zip and, from the same folder,
+# the installer build/windows/morvane-tabletki-<version>-setup.exe. Its parts,
+# each a script of its own in scripts/windows/:
 #   qt.sh     Qt for Windows (and GoogleTest for the tests), built once into
 #             ${XDG_CACHE_HOME:-~/.cache}/morvane-tabletki/
 #   build.sh  the program (and its tests) in build/windows/build
 #   zip.sh    the zip, staged in build/windows/stage/
-#   test.sh   the tests under wine64 through CTest
+#   installer.sh  the installer, from the staged folder
+#   test.sh   the tests under wine64 through CTest, then the command line in
+#             cmd.exe, the manifests and the installer (tests/windows/)
 #
 # Usage: scripts/windows.sh [--test] [--qt-only]
 #   --test     also build the core and window tests for Windows and run them
@@ -46,4 +49,5 @@ else
   "$parts/build.sh"
 fi
 "$parts/zip.sh"
+"$parts/installer.sh"
 [ "$run_tests" -eq 0 ] || "$parts/test.sh"

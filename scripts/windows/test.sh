@@ -5,7 +5,9 @@
 # display, then the tests labelled windows-platform once on the windows
 # platform, on a private Xvfb with the window face beside them. Only that
 # second run needs this script: a fresh wine session on the new display, and
-# the face copied in for it alone.
+# the face copied in for it alone. Last, what a user gets: the staged folder's
+# command line in cmd.exe and its manifests, and the installer
+# (tests/windows/).
 # Usage: scripts/windows/test.sh   (scripts/windows.sh --test runs it)
 set -euo pipefail
 . "$(dirname "$0")/../common.sh"
@@ -82,4 +84,21 @@ cp "$window_face" "$face_copy/"
 ctest --test-dir "$build_dir" -L windows-platform --output-on-failure ||
   fail "window tests failed under wine on the windows platform (their output is above)"
 rm -rf "$face_copy"
+end_wine_session
+xvfb_stop
+
+phase "the command line in cmd.exe, the manifests and the installer under wine64"
+# What the user unpacks or installs, each test in a fresh wine prefix of its
+# own; the installer's starts an X display of its own too.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+folder=$out/stage/morvane-tabletki-$version-win64
+setup=$out/morvane-tabletki-$version-setup.exe
+[ -d "$folder" ] && [ -f "$setup" ] || fail "no $folder or $setup; scripts/windows.sh makes them"
+package_failures=0
+python3 "$root/tests/windows/manifest_test.py" "$folder" || package_failures=$((package_failures + 1))
+(unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/console_test.sh" "$folder") ||
+  package_failures=$((package_failures + 1))
+(unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/installer_test.sh" "$setup" "$folder") ||
+  package_failures=$((package_failures + 1))
+[ "$package_failures" -eq 0 ] || fail "$package_failures of the command-line, manifest and installer tests failed"
 phase "all Windows tests passed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Packs the Windows build as build/windows/morvane-tabletki-<version>-win64.zip:
-# the program, the Qt and mingw-w64 runtime DLLs it imports, the windows
+# the program and its console launcher, the Qt and mingw-w64 runtime DLLs it imports, the windows
 # platform plugin, the window face and every licence, staged first in
 # build/windows/stage/morvane-tabletki-<version>-win64/.
 # Usage: scripts/windows/zip.sh   (scripts/windows.sh runs it)
@@ -40,11 +40,13 @@ stage_folder() {
   mkdir -p "$stage/platforms" "$stage/licenses" "$stage/fonts"
   # qt_standard_project_setup() puts every Windows executable at the top of the build.
   cp "$build_dir/morvane-tabletki.exe" "$stage/"
+  # The console launcher, which cmd.exe and PowerShell pick for the bare name.
+  cp "$build_dir/morvane-tabletki.com" "$stage/"
   cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
   cp "$window_face" "$stage/fonts/"
   dll_closure "$stage/morvane-tabletki.exe" "$stage/platforms/qwindows.dll" | sort -u |
     while read -r f; do cp "$f" "$stage/"; done
-  $mingw-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
+  $mingw-strip --strip-unneeded "$stage"/*.exe "$stage"/*.com "$stage"/*.dll "$stage"/platforms/*.dll
 
   [ -f "$root/LICENSE" ] && cp "$root/LICENSE" "$stage/LICENSE.txt"
   cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
@@ -54,7 +56,7 @@ stage_folder() {
   cp /usr/share/doc/fonts-wine/copyright "$stage/licenses/wine-fonts.txt"
   cp /usr/share/common-licenses/LGPL-2.1 "$stage/licenses/LGPL-2.1.txt"
   cat >"$stage/licenses/README.txt" <<'TEXT'
-morvane-tabletki.exe: MIT License, see ../LICENSE.txt.
+morvane-tabletki.exe, morvane-tabletki.com: MIT License, see ../LICENSE.txt.
 Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll: Qt 6, built
   from Debian's qt6-base source package, used under the GNU LGPL version 3
   (qt/LGPL-3.0-only.txt, with qt/GPL-3.0-only.txt); the libraries bundled in

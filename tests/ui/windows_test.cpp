@@ -238,8 +238,10 @@ private slots:
   void minimizingTheMainWindowTakesTheOthers() {
     QFETCH(QStringList, opened);
 
+    // The window opened last is on top, and comes back on top and active.
+    QWidget *top = &windows->Form1;
     for (const QString &name : opened) {
-      open(name);
+      top = open(name);
     }
     const auto states = [this] { return QStringList{stateOf(&windows->Er), stateOf(&windows->About)}; };
     const auto expected = [&opened](const QString &openState) {
@@ -259,7 +261,7 @@ private slots:
     windows->Form1.showNormal();
     QTRY_VERIFY(!windows->Form1.isMinimized());
     QTRY_COMPARE(states(), expected(QStringLiteral("normal")));
-    QTRY_COMPARE(QApplication::activeWindow(), &windows->Form1);
+    QTRY_COMPARE(QApplication::activeWindow(), top);
   }
 };
 
