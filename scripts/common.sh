@@ -72,3 +72,33 @@ check_ownership() {
     fi
   fi
 }
+
+# Exports SOURCE_DATE_EPOCH, the one time every release artefact carries (file
+# times in archives, Qt's resource times), so the same sources give the same
+# bytes: a value already set, else the last commit's time, else, in a tree
+# without git such as an unpacked tarball, the date of the newest changelog
+# entry.
+export_source_date_epoch() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    [[ $SOURCE_DATE_EPOCH =~ ^[0-9]+$ ]] || fail "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH is not a number of seconds"
+  elif [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+  else
+    local entry
+    entry=$(sed -n 's/^ -- .*>  //p' "$root/packaging/changelog" | head -n 1)
+    SOURCE_DATE_EPOCH=$(date -d "$entry" +%s) || fail "no date in the first entry of packaging/changelog"
+  fi
+  export SOURCE_DATE_EPOCH
+}
+
+# Qt's resource compiler writes SOURCE_DATE_EPOCH into its output, but a build
+# folder does not know to run it again when only the time changed: when the
+# time differs from the one the folder last saw, the outputs go.
+forget_stale_resource_times() {
+  local dir=$1 stamp=$1/.tabletki-source-date-epoch
+  mkdir -p "$dir"
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    find "$dir" -path '*/.rcc/qrc_*.cpp' -delete
+    echo "$SOURCE_DATE_EPOCH" >"$stamp"
+  fi
+}

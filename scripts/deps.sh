@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages a step needs, or prints the one command that
-# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--web]
+# does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--web] [--reproducible]
 #   (none)     the compiler and CMake
 #   --ui       Qt 6, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
@@ -15,6 +15,7 @@
 #              NSIS for the installer, and the locale sources its test builds a Russian locale from
 #   --web      emscripten with Node, GoogleTest's source, and Chromium with its WebDriver and
 #              Selenium for the page's tests (npm for their tools, where Node does not bring it)
+#   --reproducible  git for the copies of the tree, and diffoscope to show where two builds differ
 set -euo pipefail
 
 packages=(cmake ninja-build g++)
@@ -31,6 +32,7 @@ for arg in "$@"; do
       packages+=(emscripten nodejs node-acorn googletest chromium chromium-driver python3-selenium fonts-liberation2)
       command -v npm >/dev/null || packages+=(npm)
       ;;
+    --reproducible) packages+=(git diffoscope) ;;
     *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

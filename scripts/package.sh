@@ -16,6 +16,11 @@ phase "packages"
 check_ownership
 
 phase "build (Release)"
+# The archive's members and folders take their modes from the files CPack
+# writes, so a user's stricter umask would change the bytes (and the package).
+umask 022
+export_source_date_epoch
+forget_stale_resource_times "$build"
 quietly "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_WERROR=ON
 quietly "build" cmake --build "$build" -j "$jobs"

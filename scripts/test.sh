@@ -72,4 +72,5 @@ leg "fuzzing, 30 s a target" "$root/scripts/fuzz.sh" 30
 leg "install tree and .deb" "$root/scripts/package.sh"
 leg "Windows build, tests under wine64" "$root/scripts/windows.sh" --test
 leg "browser edition: the core under Node, the page in headless Chromium" "$root/scripts/web.sh" --test
+leg "release built twice in two copies of the tree, compared" "$root/scripts/release.sh" --twice
 phase "all tests passed"

@@ -22,6 +22,8 @@ if [ "$testing" = ON ] && [ "$(wc -l <"$prefixes_file")" -lt 2 ]; then
 fi
 
 phase "morvane-tabletki for Windows"
+export_source_date_epoch
+forget_stale_resource_times "$build_dir"
 # Test discovery runs the .exe under wine when CTest runs, with the settings
 # test.sh gives wine, rather than at build time.
 quietly "configuring the Windows build" cmake -S "$root" -B "$build_dir" -G Ninja -Wno-dev \

@@ -40,6 +40,10 @@ qt_options=(
   -DFEATURE_tabletevent=OFF
 )
 
+# The DLLs a release ships are the same whoever builds them: the build folder,
+# which lies in the user's home, is named in no file (@BUILD@ stands for it).
+qt_prefix_map=-ffile-prefix-map=@BUILD@=/usr/src/qt6-base
+
 # What of the toolchain file decides the libraries: all but its last part,
 # which says how the built programs are run.
 toolchain_build_part() { sed '/^# Running what is built/,$d' "$toolchain"; }
@@ -158,7 +162,7 @@ ensure_qt() {
   refresh_source_lists
   local version key build src
   version=$(qt_source_version)
-  key=$(printf '%s\n' "${qt_options[@]}" | cat - <(toolchain_build_part) | sha256sum | cut -c1-12)
+  key=$(printf '%s\n' "${qt_options[@]}" "$qt_prefix_map" | cat - <(toolchain_build_part) | sha256sum | cut -c1-12)
   qt_prefix=$cache/qt-win64/$version-$key
   if [ -f "$qt_prefix/.complete" ]; then
     phase "Qt $version for Windows: $qt_prefix"
@@ -173,9 +177,15 @@ ensure_qt() {
   src=$(find "$build" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   [ -n "$src" ] || fail "the fetched Qt source has no qt6-base-* folder in $build"
 
-  quietly "configuring Qt for Windows" cmake -S "$src" -B "$build/obj" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
-  quietly "building Qt for Windows" cmake --build "$build/obj" -j "$jobs"
+  # The source package's own date stands for the link time in the DLLs' PE
+  # headers (Debian's mingw-w64 linker reads it) and for the times of Qt's
+  # compiled-in resources.
+  local flags=${qt_prefix_map//@BUILD@/$build} date
+  date=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+  quietly "configuring Qt for Windows" env SOURCE_DATE_EPOCH="$date" cmake -S "$src" -B "$build/obj" -G Ninja \
+    -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+  quietly "building Qt for Windows" env SOURCE_DATE_EPOCH="$date" cmake --build "$build/obj" -j "$jobs"
   quietly "installing Qt for Windows" cmake --install "$build/obj"
   copy_qt_licences "$src"
   echo "$version" >"$qt_prefix/.complete"

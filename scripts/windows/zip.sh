@@ -74,7 +74,15 @@ TEXT
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 folder=morvane-tabletki-$version-win64
 stage_folder "$out/stage/$folder"
+# The same files give the same zip: every entry with the one time and a mode
+# that does not depend on the umask, in sorted order, and without the extra
+# fields that carry the owner and further times (-X). Zip times are local
+# times, hence UTC.
+export_source_date_epoch
+chmod -R u=rwX,go=rX "$out/stage/$folder"
+find "$out/stage/$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_file=$out/$folder.zip
 rm -f "$zip_file"
-(cd "$out/stage" && TZ=UTC zip -q -r -X "$zip_file" "$folder") || fail "zip of $out/stage/$folder failed"
+(cd "$out/stage" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_file") ||
+  fail "zip of $out/stage/$folder failed"
 phase "$zip_file ($(du -k "$zip_file" | cut -f1) KiB)"

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Times the Windows program's start-up against a bare Qt window built by the
+# same Qt for Windows, under wine64 on a private Xvfb: each from CreateProcess
+# to the first paint of its main window, both run from a copy of the zip's
+# folder (its DLLs, platform plugin and face). Prints the medians (with min and
+# max) of the time and the working set, and their ratios.
+# Usage: bench/startup/windows.sh [--no-build] [RUNS]
+#   --no-build  skip the build of the probes (in build/windows-bench)
+#   RUNS        runs of each, the probes alternating (default 30)
+# Needs the Windows build first: scripts/windows.sh.
+set -euo pipefail
+. "$(dirname "$0")/../../scripts/common.sh"
+
+runs=30
+rebuild=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-build) rebuild=0; shift ;;
+    -h | --help) sed -n '3,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *[!0-9]* | '') fail "unknown argument $1" ;;
+    *) runs=$1; shift ;;
+  esac
+done
+[ "$runs" -ge 1 ] || fail "RUNS must be at least 1"
+
+windows=$root/build/windows
+bench=$root/build/windows-bench
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+cache_file=$windows/build/CMakeCache.txt
+[ -f "$cache_file" ] || fail "$windows/build is not built; run scripts/windows.sh first"
+folder=$(find "$windows/stage" -mindepth 1 -maxdepth 1 -type d -name 'morvane-tabletki-*-win64' -print -quit 2>/dev/null)
+[ -n "$folder" ] || fail "no unpacked zip folder under $windows/stage; run scripts/windows.sh first"
+
+# The probes are built as the program was: the same toolchain, Qt and type.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$cache_file"; }
+if [ "$rebuild" -eq 1 ]; then
+  phase "the probes for Windows, in $bench"
+  quietly "configure" cmake -S "$root" -B "$bench" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" -DCMAKE_FIND_ROOT_PATH="$(cached CMAKE_FIND_ROOT_PATH)" \
+    -DCMAKE_PREFIX_PATH="$(cached CMAKE_PREFIX_PATH)" -DQT_HOST_PATH="$(cached QT_HOST_PATH)" \
+    -DQT_HOST_PATH_CMAKE_DIR="$(cached QT_HOST_PATH_CMAKE_DIR)" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+    -DBUILD_TESTING=OFF -DTABLETKI_BUILD_BENCH=ON -DTABLETKI_WERROR=ON
+  quietly "build" cmake --build "$bench" -j "$jobs" \
+    --target startup_probe_program startup_probe_bare startup_probe_widgets startup_launch
+fi
+# The floors: an empty Qt window of the main window's size, and a plain one
+# with as many widgets ("widgets").
+probes=(program bare widgets)
+for p in startup_launch "${probes[@]/#/startup_probe_}"; do
+  [ -f "$bench/$p.exe" ] || fail "$bench/$p.exe is not built"
+done
+
+xvfb_tmp=$(mktemp -d)
+stop() {
+  [ -n "${WINEPREFIX:-}" ] && "$wineserver" -k 2>/dev/null
+  xvfb_stop
+  rm -rf "$xvfb_tmp"
+}
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+trap stop EXIT
+
+# The probes beside the program's own DLLs, stripped as the zip's files are.
+app=$xvfb_tmp/app
+cp -r "$folder" "$app"
+for p in startup_launch "${probes[@]/#/startup_probe_}"; do
+  x86_64-w64-mingw32-strip --strip-unneeded -o "$app/$p.exe" "$bench/$p.exe"
+done
+
+# A prefix of the benchmark's own, so no other wine user's session is ended
+# here; as the Windows tests' prefix, with the system's fonts and no two-second
+# wait for a window manager.
+export WINEPREFIX=$bench/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+if [ ! -f "$WINEPREFIX/.tabletki-ready" ]; then
+  phase "wine prefix $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1 || true
+  DISPLAY='' "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  "$wineserver" -w || true
+  touch "$WINEPREFIX/.tabletki-ready"
+fi
+
+xvfb_start "$xvfb_tmp" || fail "no X display"
+# One wine session for every run: the server and the desktop process stay up,
+# as on a Windows machine where the system is running already.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w || true
+"$wineserver" -p
+# The session's services start with the first program and keep the handles it
+# got: here none, so no pipe of a timed run stays open after it.
+"$wine" cmd /c exit >/dev/null 2>&1
+
+win_path() { printf 'Z:%s' "${1//\//\\}"; }
+run() {
+  timeout 60 "$wine" "$app/startup_launch.exe" "$(win_path "$app/startup_probe_$1.exe")" 2>>"$xvfb_tmp/$1.err" |
+    tr -d '\r' || {
+    cat "$xvfb_tmp/$1.err" >&2
+    fail "the $1 probe failed"
+  }
+}
+
+load=$(cut -d' ' -f1 /proc/loadavg)
+# The first starts read the DLLs and fonts from disk and start wine's services.
+phase "$runs runs each"
+for _ in 1 2; do
+  for who in "${probes[@]}"; do
+    run "$who" >/dev/null
+  done
+done
+for _ in $(seq "$runs"); do
+  for who in "${probes[@]}"; do
+    run "$who" >>"$xvfb_tmp/$who.txt"
+  done
+done
+
+export LC_ALL=C
+# Prints "median min max" of column $2 of file $1.
+stats() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
+median_of() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -A median
+echo "start-up under wine64, CreateProcess to first paint of the main window: $runs runs each, median [min..max]"
+row() { printf '%-16s %-22s %-22s %-24s %s\n' "$@"; }
+row '' 'ms' 'CPU ms' 'working set KiB' 'peak KiB'
+for who in "${probes[@]}"; do
+  cells=()
+  for col in 1 2 3 4; do
+    read -r med lo hi < <(stats "$xvfb_tmp/$who.txt" "$col")
+    median[$who$col]=$med
+    digits=0
+    [ "$col" -le 2 ] && digits=1
+    cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
+  done
+  row "$who" "${cells[@]}"
+done
+ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf "%.3f", a / b }'; }
+for floor in "${probes[@]:1}"; do
+  row "program/$floor" "$(ratio "$floor" 1)" "$(ratio "$floor" 2)" "$(ratio "$floor" 3)" "$(ratio "$floor" 4)"
+done
+# Runs next to each other share the machine's state of the moment, so the
+# ratio within them drifts less with other load.
+for floor in "${probes[@]:1}"; do
+  echo "median of the ratios program/$floor within each round: time" \
+    "$(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $1 / $5 }' | median_of)," \
+    "CPU $(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $2 / $6 }' | median_of)"
+done
+# The fair floor is the window with as many widgets: it pays, as the program
+# does, for the font database and the text of its widgets.
+echo "aim: program/widgets at most 1.0 in time; load average at the start $load (other work skews the times)"
