@@ -22,7 +22,9 @@ xvfb_pids=()
 xvfb_start() {
   local tmp=$1 dpi=${2:-96} _
   # -displayfd lets Xvfb take a free display number and say which once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi "$dpi" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  # -noreset: by default the server resets when its last client leaves, and a
+  # client that connects meanwhile (openbox, while xprop polls) is refused.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pids+=($!)
   for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break
