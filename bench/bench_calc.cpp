@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,28 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/presses.h"
 #include "calc/batch.h"
 #include "calc/format.h"
 #include "calc/texts.h"
 
 namespace {
-
-struct TPress {
-  std::string Ore, Crystal, Count, Sell;
-  std::int32_t Type;
-  bool Blessed;
-};
-
-std::vector<TPress> Presses() {
-  std::mt19937 Random(12345);
-  std::uniform_int_distribution<int> Price(1, 200000), Count(1, 100000), Type(-1, 9);
-  std::vector<TPress> Result;
-  for (int I = 0; I < 1024; ++I)
-    Result.push_back({std::to_string(Price(Random)), std::to_string(Price(Random)),
-                      std::to_string(Count(Random)), std::to_string(Price(Random) / 100), Type(Random),
-                      (I & 1) != 0});
-  return Result;
-}
 
 std::vector<double> ResultNumbers() {
   std::vector<double> Numbers;
