@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "ui/platform/FirstPaint.h"
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
 #include "ui/platform/NativeWindow.h"
@@ -28,11 +29,25 @@ int &beforeQt(int &argc) {
 } // namespace
 
 ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator)
-    : Form1(std::move(separator)), Er(pixelsPerInch), About(pixelsPerInch), group(&Form1) {
-  QObject::connect(&Form1, &TForm1::inputOutOfRange, &Er, [this] { showWindow(&Er); });
-  QObject::connect(&Form1, &TForm1::aboutRequested, &About, [this] { showWindow(&About); });
-  group.addSecondary(&Er);
-  group.addSecondary(&About);
+    : Form1(std::move(separator)), pixelsPerInch_(pixelsPerInch), group_(&Form1) {
+  QObject::connect(&Form1, &TForm1::inputOutOfRange, &Form1, [this] { showWindow(&Er()); });
+  QObject::connect(&Form1, &TForm1::aboutRequested, &Form1, [this] { showWindow(&About()); });
+  // For windows without an icon of their own, the message boxes; none can
+  // open before the main window is painted.
+  afterFirstPaint(&Form1,
+                  [] { QApplication::setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")})); });
+}
+
+TEr &ProgramWindows::Er() { return secondary(er_); }
+
+TAbout &ProgramWindows::About() { return secondary(about_); }
+
+template <typename Window> Window &ProgramWindows::secondary(std::unique_ptr<Window> &window) {
+  if (!window) {
+    window = std::make_unique<Window>(pixelsPerInch_);
+    group_.addSecondary(window.get());
+  }
+  return *window;
 }
 
 ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(beforeQt(argc), argv) {
@@ -42,7 +57,6 @@ ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(be
     setStyle(style);
   }
   installFormFont();
-  setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")}));
 }
 
 int runProgram(ProgramApplication &app) {

@@ -9,26 +9,40 @@
 
 #include <QApplication>
 
-// The program's three windows, created hidden in this order (members are built
-// in declaration order) and destroyed in reverse when the program ends. The
-// main window's close ends the event loop; the others only hide. This is the
-// one place that knows all three: it shows the other two when the main
-// window asks for them.
-struct ProgramWindows {
+#include <memory>
+
+// The program's three windows, destroyed in reverse order of their making when
+// the program ends. The main window's close ends the event loop; the others
+// only hide. This is the one place that knows all three: it shows the other two
+// when the main window asks for them.
+//
+// The input error and about windows are made when first asked for: most runs
+// never show them, and making them, icons and all, would come before the main
+// window's first paint.
+class ProgramWindows {
+public:
   explicit ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator =
                                                  RegionalDecimalSeparator::systemDecimalPoint);
 
   TForm1 Form1;
-  TEr Er;
-  TAbout About;
-  WindowGroup group;
+  TEr &Er();
+  TAbout &About();
+
+private:
+  template <typename Window> Window &secondary(std::unique_ptr<Window> &window);
+
+  int pixelsPerInch_;
+  std::unique_ptr<TEr> er_;
+  std::unique_ptr<TAbout> about_;
+  WindowGroup group_;
 };
 
 // The QApplication the windows are made for. What Qt reads as it starts is set
 // first: the windows are laid out in screen pixels, so Qt's own high-DPI
 // scaling is off, and the platform's choice of Qt platform is made
 // (chooseQtPlatform). Then the application-wide look: the style the windows are
-// drawn for, the window font and the application icon.
+// drawn for and the window font. The application icon follows the main
+// window's first paint (ProgramWindows).
 class ProgramApplication : public QApplication {
 public:
   ProgramApplication(int &argc, char **argv);

@@ -36,11 +36,11 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   ui.setupUi(this);
   // The title bar's own 32-pixel picture, and the larger sizes of the same
   // picture for task switchers and docks that show the window's icon big.
-  QStringList largerIcons;
+  QStringList icons{QStringLiteral(":/icons/form1.png")};
   for (const int size : {48, 64, 128, 256}) {
-    largerIcons.append(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvane-tabletki.png").arg(size));
+    icons.append(QStringLiteral(":/icons/hicolor/%1x%1/apps/morvane-tabletki.png").arg(size));
   }
-  setWindowIconWithLargerSizesLater(this, QStringLiteral(":/icons/form1.png"), largerIcons);
+  setWindowIconAfterFirstPaint(this, icons);
   move(designedPosition);
 
   QStringList items;

@@ -116,4 +116,6 @@ paired() {
 for floor in bare widgets; do
   echo "median of the ratio within each program-$floor pair: time $(paired $floor 1), CPU $(paired $floor 2)"
 done
-echo "aim: program/bare at most 1.0 in time; load average at the start $load (other work skews the times)"
+# The fair floor is the window with as many widgets: it pays, as the program
+# does, for the font database and the text of its widgets.
+echo "aim: program/widgets at most 1.0 in time; load average at the start $load (other work skews the times)"

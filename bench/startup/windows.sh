@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Times the Windows program's start-up against a bare Qt window built by the
-# same Qt for Windows, under wine64 on a private Xvfb: each from CreateProcess
-# to the first paint of its main window, both run from a copy of the zip's
-# folder (its DLLs, platform plugin and face). Prints the medians (with min and
-# max) of the time and the working set, and their ratios.
+# Times the Windows program's start-up against plain Qt windows built by the
+# same Qt for Windows (the floors below), under wine64 on a private Xvfb: each
+# from CreateProcess to the first paint of its main window, all run from a copy
+# of the zip's folder (its DLLs, platform plugin and face). Prints the medians
+# (with min and max) of the time and the working set, and their ratios.
 # Usage: bench/startup/windows.sh [--no-build] [RUNS]
 #   --no-build  skip the build of the probes (in build/windows-bench)
 #   RUNS        runs of each, the probes alternating (default 30)
@@ -45,10 +45,13 @@ if [ "$rebuild" -eq 1 ]; then
   quietly "build" cmake --build "$bench" -j "$jobs" \
     --target startup_probe_program startup_probe_bare startup_probe_widgets startup_launch
 fi
-# The floors: an empty Qt window of the main window's size, and a plain one
-# with as many widgets ("widgets").
-probes=(program bare widgets)
-for p in startup_launch "${probes[@]/#/startup_probe_}"; do
+# The floors: an empty Qt window of the main window's size, a plain one with
+# as many widgets ("widgets"), and that one on Qt's FreeType font engine
+# ("widgets-freetype"), which the program runs on as Qt's default engine cannot
+# load the face's file.
+probes=(program bare widgets widgets-freetype)
+executables=(startup_launch startup_probe_program startup_probe_bare startup_probe_widgets)
+for p in "${executables[@]}"; do
   [ -f "$bench/$p.exe" ] || fail "$bench/$p.exe is not built"
 done
 
@@ -65,7 +68,7 @@ trap stop EXIT
 # The probes beside the program's own DLLs, stripped as the zip's files are.
 app=$xvfb_tmp/app
 cp -r "$folder" "$app"
-for p in startup_launch "${probes[@]/#/startup_probe_}"; do
+for p in "${executables[@]}"; do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$app/$p.exe" "$bench/$p.exe"
 done
 
@@ -95,7 +98,10 @@ xvfb_start "$xvfb_tmp" || fail "no X display"
 
 win_path() { printf 'Z:%s' "${1//\//\\}"; }
 run() {
-  timeout 60 "$wine" "$app/startup_launch.exe" "$(win_path "$app/startup_probe_$1.exe")" 2>>"$xvfb_tmp/$1.err" |
+  local probe=$1 options=()
+  [ "$1" = widgets-freetype ] && probe=widgets options=(-platform windows:fontengine=freetype)
+  timeout 60 "$wine" "$app/startup_launch.exe" "$(win_path "$app/startup_probe_$probe.exe")" "${options[@]}" \
+    2>>"$xvfb_tmp/$1.err" |
     tr -d '\r' || {
     cat "$xvfb_tmp/$1.err" >&2
     fail "the $1 probe failed"
@@ -126,7 +132,7 @@ median_of() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR 
 
 declare -A median
 echo "start-up under wine64, CreateProcess to first paint of the main window: $runs runs each, median [min..max]"
-row() { printf '%-16s %-22s %-22s %-24s %s\n' "$@"; }
+row() { printf '%-26s %-22s %-22s %-24s %s\n' "$@"; }
 row '' 'ms' 'CPU ms' 'working set KiB' 'peak KiB'
 for who in "${probes[@]}"; do
   cells=()

@@ -59,11 +59,11 @@ protected:
   QWidget *openEr() const {
     setInputs({"0", "1", "1", "0"});
     QTest::mouseClick(control(form1::calculateButton), Qt::LeftButton);
-    return &windows->Er;
+    return &windows->Er();
   }
   QWidget *openAbout() const {
     QTest::mouseClick(control(form1::aboutButton), Qt::LeftButton);
-    return &windows->About;
+    return &windows->About();
   }
   QWidget *openSmallWindow(const QString &name) const { return name == u"Er" ? openEr() : openAbout(); }
 

@@ -162,10 +162,10 @@ class DescriptionTest : public QObject {
 
   QWidget *window(const QString &name) const {
     if (name == u"Er") {
-      return &windows->Er;
+      return &windows->Er();
     }
     if (name == u"About") {
-      return &windows->About;
+      return &windows->About();
     }
     return &windows->Form1;
   }

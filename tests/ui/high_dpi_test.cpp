@@ -65,10 +65,10 @@ private slots:
       QSKIP("a screen of 96 or 120 pixels per inch only; CTest configures them");
     }
     const int pixelHeight = pixelHeights.value(screenPixelsPerInch());
-    QCOMPARE(windows->Er.font().pixelSize(), pixelHeight);
-    QCOMPARE(windows->About.font().pixelSize(), pixelHeight);
-    QCOMPARE(windows->Er.size(), QSize(297, 83));
-    QCOMPARE(windows->About.size(), QSize(307, 116));
+    QCOMPARE(windows->Er().font().pixelSize(), pixelHeight);
+    QCOMPARE(windows->About().font().pixelSize(), pixelHeight);
+    QCOMPARE(windows->Er().size(), QSize(297, 83));
+    QCOMPARE(windows->About().size(), QSize(307, 116));
   }
 };
 

@@ -231,15 +231,15 @@ private slots:
     QCOMPARE(clicked(spies), pressed);
     QCOMPARE(editTexts(), inputs);
     QCOMPARE(control<QLabel>(form1::verdict)->text(), verdict);
-    QCOMPARE(windows->About.isVisible(), aboutShown);
+    QCOMPARE(windows->About().isVisible(), aboutShown);
     QCOMPARE(windows->Form1.isVisible(), mainShown);
-    QVERIFY(!windows->Er.isVisible());
+    QVERIFY(!windows->Er().isVisible());
   }
 
   // Enter must stay with the focused button: a default button would take it
   // from the edits.
   void noButtonIsDefault() {
-    const QList<QWidget *> all{&windows->Form1, &windows->Er, &windows->About};
+    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About()};
     for (const QWidget *window : all) {
       const auto buttons = window->findChildren<QPushButton *>();
       QVERIFY(!buttons.isEmpty());

@@ -120,8 +120,8 @@ void MainWindowTest::startState() {
   QCOMPARE(control<RadioGroup>(form1::shotType)->itemIndex(), -1);
   QVERIFY(!control<QCheckBox>(form1::blessed)->isChecked());
   QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(form1::orePrice));
-  QVERIFY(!windows->Er.isVisible());
-  QVERIFY(!windows->About.isVisible());
+  QVERIFY(!windows->Er().isVisible());
+  QVERIFY(!windows->About().isVisible());
 }
 
 void MainWindowTest::showsTheResults_data() {
@@ -169,7 +169,7 @@ void MainWindowTest::showsTheResults() {
   enter(inputs[0], inputs[1], inputs[2], inputs[3], type, blessed);
   const SeenMessageBox box = pressCalculate();
   QVERIFY(!box.shown);
-  QVERIFY(!windows->Er.isVisible());
+  QVERIFY(!windows->Er().isVisible());
   QStringList expected;
   for (qsizetype i = 0; i < 5; ++i) {
     expected.append(withSeparator(shown[i]));
@@ -214,7 +214,7 @@ void MainWindowTest::conversionFailureShowsTheMessageBox() {
   QCOMPARE(box.title, QStringLiteral("main_window_test")); // from this executable's file name
   QCOMPARE(box.text, message);
   QCOMPARE(results(), before);
-  QVERIFY(!windows->Er.isVisible());
+  QVERIFY(!windows->Er().isVisible());
   QCOMPARE(control<QLineEdit>(form1::orePrice)->text(), inputs[0]);
   QTRY_COMPARE(QApplication::activeWindow(), &windows->Form1);
 }
@@ -235,8 +235,8 @@ void MainWindowTest::rangeFailureShowsTheInputErrorWindowOnce() {
   enter(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), stSpsD, false);
   const QStringList before = results();
   QVERIFY(!pressCalculate().shown);
-  QVERIFY(windows->Er.isVisible());
-  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er);
+  QVERIFY(windows->Er().isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er());
   QCOMPARE(results(), before);
 
   // A second failure raises the same window again; the main window stays usable.
@@ -244,7 +244,7 @@ void MainWindowTest::rangeFailureShowsTheInputErrorWindowOnce() {
   QTRY_COMPARE(QApplication::activeWindow(), &windows->Form1);
   const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
   QVERIFY(!pressCalculate().shown);
-  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er);
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->Er());
   QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
   QVERIFY(windows->Form1.isEnabled());
 }
@@ -273,8 +273,8 @@ void MainWindowTest::clearKeepsTheResults() {
 
 void MainWindowTest::aboutAndQuit() {
   QTest::mouseClick(control<QPushButton>(form1::aboutButton), Qt::LeftButton);
-  QVERIFY(windows->About.isVisible());
-  QTRY_COMPARE(QApplication::activeWindow(), &windows->About);
+  QVERIFY(windows->About().isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &windows->About());
 
   // "Свалить" ends the event loop even with the about window open.
   QTimer::singleShot(0, this,
@@ -375,21 +375,21 @@ void MainWindowTest::editsAreNamedByTheirCaptions() {
 }
 
 void MainWindowTest::everyWindowHasItsIcon() {
-  // The larger sizes follow the first paint; a window never shown has only
-  // the title bar's.
+  // The main window's and the program's icons follow the first paint; a
+  // window never shown has none of its own.
   QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
                QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  QTRY_VERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
   const TForm1 unshown;
   QCoreApplication::processEvents();
-  QCOMPARE(unshown.windowIcon().availableSizes(), QList<QSize>({{32, 32}}));
-  for (const QWidget *window : std::initializer_list<const QWidget *>{&windows->Er, &windows->About}) {
+  QVERIFY(!unshown.testAttribute(Qt::WA_SetWindowIcon));
+  for (const QWidget *window : std::initializer_list<const QWidget *>{&windows->Er(), &windows->About()}) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(24, 24)),
              qPrintable(window->objectName()));
   }
-  QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
   // The prohibition sign is red where its bar crosses the middle.
-  const QImage sign = windows->Er.windowIcon().pixmap(QSize(24, 24)).toImage();
+  const QImage sign = windows->Er().windowIcon().pixmap(QSize(24, 24)).toImage();
   const QColor middle = sign.pixelColor(12, 12);
   QVERIFY2(middle.red() > 150 && middle.green() < 80 && middle.blue() < 80, qPrintable(middle.name()));
 }
@@ -416,10 +416,10 @@ void MainWindowTest::smallWindowsScaleInsideTheirSize() {
   QFETCH(QRect, button);
   QFETCH(int, labelWidth);
 
-  const ProgramWindows at96(96);
+  ProgramWindows at96(96);
   ProgramWindows at120(120);
-  QWidget *window = name == u"Er" ? static_cast<QWidget *>(&at120.Er) : &at120.About;
-  const QWidget *designed = name == u"Er" ? static_cast<const QWidget *>(&at96.Er) : &at96.About;
+  QWidget *window = name == u"Er" ? static_cast<QWidget *>(&at120.Er()) : &at120.About();
+  const QWidget *designed = name == u"Er" ? static_cast<const QWidget *>(&at96.Er()) : &at96.About();
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window));
   QCOMPARE(window->size(), designed->size());

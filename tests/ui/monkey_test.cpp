@@ -312,9 +312,9 @@ private:
     case Win::Form1:
       return &windows_->Form1;
     case Win::Er:
-      return &windows_->Er;
+      return &windows_->Er();
     case Win::About:
-      return &windows_->About;
+      return &windows_->About();
     case Win::Box:
       return QApplication::activeModalWidget();
     }
@@ -747,7 +747,7 @@ void Monkey::pressDone() {
   ++counts_.rangeFailures;
   if (press.boxText) {
     fail(QStringLiteral("message box"), QStringLiteral("values out of range showed a box: ") + inputs);
-  } else if (!windows_->Er.isVisible()) {
+  } else if (!windows_->Er().isVisible()) {
     fail(QStringLiteral("input error window"), QStringLiteral("not shown for ") + inputs);
   }
 }
@@ -1040,8 +1040,8 @@ Action Monkey::fillField(Random &random) {
 }
 
 Action Monkey::clickControl(Random &random) {
-  const bool erUp = windows_->Er.isVisible();
-  const bool aboutUp = windows_->About.isVisible();
+  const bool erUp = windows_->Er().isVisible();
+  const bool aboutUp = windows_->About().isVisible();
   Action action;
   switch (pickWeighted(random, clickAims)) {
   case Aim::InputErrorWindow:

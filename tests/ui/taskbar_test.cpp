@@ -135,7 +135,7 @@ private slots:
   void restoreKeepsTheStacking() {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, stacked);
-    const QList<QWidget *> all{&windows->Form1, &windows->Er, &windows->About};
+    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About()};
     for (const QString &name : opened) {
       QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
       showWindow(window);

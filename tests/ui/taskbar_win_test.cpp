@@ -99,7 +99,7 @@ private slots:
                    GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
     QVERIFY(mainIcon != nullptr);
     const HWND handle = handleOf(&windows->Form1);
-    // The larger sizes come after the first paint, and MAINICON stays.
+    // The window's icon comes after the first paint, and MAINICON stays.
     QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
                  QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
@@ -132,7 +132,7 @@ private slots:
   void restoreKeepsTheStacking() {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, stacked);
-    const QList<QWidget *> all{&windows->Form1, &windows->Er, &windows->About};
+    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About()};
     for (const QString &name : opened) {
       QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
       showWindow(window);

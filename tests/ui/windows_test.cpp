@@ -41,10 +41,10 @@ class WindowsTest : public WindowsFixture {
 
   QWidget *window(const QString &name) {
     if (name == u"Er") {
-      return &windows->Er;
+      return &windows->Er();
     }
     if (name == u"About") {
-      return &windows->About;
+      return &windows->About();
     }
     return &windows->Form1;
   }
@@ -60,8 +60,10 @@ private slots:
 
   void onlyTheMainWindowAtStart() {
     QVERIFY(windows->Form1.isVisible());
-    QVERIFY(!windows->Er.isVisible());
-    QVERIFY(!windows->About.isVisible());
+    // The secondary windows are not even made until they are first opened.
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&windows->Form1});
+    QVERIFY(!windows->Er().isVisible());
+    QVERIFY(!windows->About().isVisible());
     QCOMPARE(visibleTopLevelCount(), 1);
   }
 
@@ -243,7 +245,7 @@ private slots:
     for (const QString &name : opened) {
       top = open(name);
     }
-    const auto states = [this] { return QStringList{stateOf(&windows->Er), stateOf(&windows->About)}; };
+    const auto states = [this] { return QStringList{stateOf(&windows->Er()), stateOf(&windows->About())}; };
     const auto expected = [&opened](const QString &openState) {
       QStringList list;
       for (const char *name : {"Er", "About"}) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -12,10 +11,10 @@ class QWidget;
 // ask whether it wants the file.
 QIcon pngIcon(const QStringList &files);
 
-// Gives `window` the icon in the PNG `file` at once and adds the sizes in
-// `largerFiles`, for task switchers and docks that show the icon big, only
-// after the window's first paint. Decoding them and, on X11, handing the window
-// manager every size as pixels (about 360 KB for 48 to 256 pixels) would
-// otherwise come between the start and the first picture of the window. A
-// window that is never painted never decodes them.
-void setWindowIconWithLargerSizesLater(QWidget *window, const QString &file, const QStringList &largerFiles);
+// Gives `window` the icon of the PNG `files`, every size, once the window's
+// first frame is painted (afterFirstPaint). Before it, decoding them and, on
+// X11, handing the window manager every size as pixels (about 360 KB for 32 to
+// 256 pixels) would come between the start and the window's first picture, and
+// so would Qt's search for image format plugins, which the first picture read
+// makes. A window that is never painted never decodes them.
+void setWindowIconAfterFirstPaint(QWidget *window, const QStringList &files);
