@@ -63,15 +63,15 @@ probes=(program bare widgets)
 for who in "${probes[@]}"; do
   run "$who" >/dev/null
 done
-# A start slows the next one by several milliseconds (a start right after the
-# widgets window's measures about 6 ms more than one after the bare window's),
-# so in a fixed order the program would always pay for the widgets window. The
-# floors' order swaps every round: each start follows each of the other two
-# equally often.
+# A start is slowed by the one just before it, by up to several milliseconds,
+# and measures a little differently by its place in the round, so in a fixed
+# order one of the three would always pay for its place. The rounds go
+# through every order of the three in turn: each holds each place equally
+# often, and comes after each of the other two about as often.
+orders=('program bare widgets' 'program widgets bare' 'bare program widgets'
+  'bare widgets program' 'widgets program bare' 'widgets bare program')
 for round in $(seq "$runs"); do
-  order=(program bare widgets)
-  [ $((round % 2)) -eq 0 ] && order=(program widgets bare)
-  for who in "${order[@]}"; do
+  for who in ${orders[$(((round - 1) % ${#orders[@]}))]}; do
     run "$who" >>"$tmp/$who.txt"
   done
 done

@@ -116,8 +116,11 @@ for _ in 1 2; do
     run "$who" >/dev/null
   done
 done
-for _ in $(seq "$runs"); do
-  for who in "${probes[@]}"; do
+# Each round starts one further along the list, so each probe holds each place
+# in a round equally often.
+for round in $(seq "$runs"); do
+  first=$(((round - 1) % ${#probes[@]}))
+  for who in "${probes[@]:first}" "${probes[@]:0:first}"; do
     run "$who" >>"$xvfb_tmp/$who.txt"
   done
 done
