@@ -32,6 +32,10 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
     : Form1(std::move(separator)), pixelsPerInch_(pixelsPerInch), group_(&Form1) {
   QObject::connect(&Form1, &TForm1::inputOutOfRange, &Form1, [this] { showWindow(&Er()); });
   QObject::connect(&Form1, &TForm1::aboutRequested, &Form1, [this] { showWindow(&About()); });
+  afterFirstPaint(&Form1, [this] {
+    Er();
+    About();
+  });
   // For windows without an icon of their own, the message boxes; none can
   // open before the main window is painted.
   afterFirstPaint(&Form1,

@@ -16,9 +16,9 @@
 // only hide. This is the one place that knows all three: it shows the other two
 // when the main window asks for them.
 //
-// The input error and about windows are made when first asked for: most runs
-// never show them, and making them, icons and all, would come before the main
-// window's first paint.
+// The input error and about windows are made, hidden, right after the main
+// window's first paint: made before it, icons and all, they would delay the
+// first picture of the program. Asked for earlier, they are made then.
 class ProgramWindows {
 public:
   explicit ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator =

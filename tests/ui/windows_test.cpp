@@ -60,11 +60,23 @@ private slots:
 
   void onlyTheMainWindowAtStart() {
     QVERIFY(windows->Form1.isVisible());
-    // The secondary windows are not even made until they are first opened.
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&windows->Form1});
     QVERIFY(!windows->Er().isVisible());
     QVERIFY(!windows->About().isVisible());
     QCOMPARE(visibleTopLevelCount(), 1);
+  }
+
+  // The secondary windows are made after the main window's first paint, so
+  // they do not delay it, and before the user can ask for them.
+  void secondaryWindowsAreMadeAfterTheFirstPaint() {
+    stopWindows();
+    windows = std::make_unique<ProgramWindows>(96);
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&windows->Form1});
+    windows->Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
+    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 3);
+    QVERIFY(!windows->Er().isVisible());
+    QVERIFY(!windows->About().isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), 3);
   }
 
   // A secondary window opens active with its button focused; hidden by its
