@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Times the Windows program's start-up against plain Qt windows built by the
-# same Qt for Windows (the floors below), under wine64 on a private Xvfb: each
-# from CreateProcess to the first paint of its main window, all run from a copy
-# of the zip's folder (its DLLs, platform plugin and face). Prints the medians
-# (with min and max) of the time and the working set, and their ratios.
+# same Qt for Windows (an empty one, one with as many widgets, and that one on
+# the FreeType font engine the program uses), under wine64 on a private Xvfb:
+# each from CreateProcess to the first paint of its main window, all run from a
+# copy of the zip's folder (its DLLs, platform plugin and face). Prints the
+# medians (with min and max) of the time and the working set, and their ratios.
 # Usage: bench/startup/windows.sh [--no-build] [RUNS]
 #   --no-build  skip the build of the probes (in build/windows-bench)
-#   RUNS        runs of each, the probes alternating (default 30)
+#   RUNS        runs of each, in rounds of the four (default 30)
 # Needs the Windows build first: scripts/windows.sh.
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/common.sh"
@@ -17,7 +18,7 @@ rebuild=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-build) rebuild=0; shift ;;
-    -h | --help) sed -n '3,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *[!0-9]* | '') fail "unknown argument $1" ;;
     *) runs=$1; shift ;;
   esac
