@@ -76,46 +76,6 @@ for round in $(seq "$runs"); do
   done
 done
 
-# The figures are written with a full stop, whatever the user's locale.
-export LC_ALL=C
-
-# Prints "median min max" of column $2 of file $1.
-stats() {
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
-
-declare -A median
-echo "start-up, exec to first paint of the main window: $runs runs each, median [min..max]"
-row() { printf '%-13s %-22s %-22s %-24s %s\n' "$@"; }
-row '' 'ms' 'CPU ms' 'VmRSS KiB' 'VmHWM KiB'
-for who in "${probes[@]}"; do
-  cells=()
-  for col in 1 2 3 4; do
-    read -r med lo hi < <(stats "$tmp/$who.txt" "$col")
-    median[$who$col]=$med
-    digits=0
-    [ "$col" -le 2 ] && digits=1
-    cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
-  done
-  row "$who" "${cells[@]}"
-done
-# Prints the ratio of the program's median in column $2 to the floor $1's.
-ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf "%.3f", a / b }'; }
-for floor in bare widgets; do
-  row "program/$floor" "$(ratio $floor 1)" "$(ratio $floor 2)" "$(ratio $floor 3)" "$(ratio $floor 4)"
-done
-# Each program run and the floor's run in the same round share the machine's
-# state of the moment, so the ratio within such pairs drifts less with other
-# load.
-# Prints the median over the pairs of column $2's ratio to the floor $1's.
-paired() {
-  paste -d' ' "$tmp/program.txt" "$tmp/$1.txt" | awk -v c="$2" '{ print $c / $(c + 4) }' | sort -g |
-    awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-for floor in bare widgets; do
-  echo "median of the ratio within each program-$floor pair: time $(paired $floor 1), CPU $(paired $floor 2)"
-done
-# The fair floor is the window with as many widgets: it pays, as the program
-# does, for the font database and the text of its widgets.
-echo "aim: program/widgets at most 1.0 in time; load average at the start $load (other work skews the times)"
+# shellcheck source=report.sh
+. "$root/bench/startup/report.sh"
+startup_report "$tmp" "start-up, exec to first paint of the main window" VmRSS VmHWM "$load" "${probes[@]}"

@@ -126,40 +126,7 @@ for round in $(seq "$runs"); do
   done
 done
 
-export LC_ALL=C
-# Prints "median min max" of column $2 of file $1.
-stats() {
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
-median_of() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-declare -A median
-echo "start-up under wine64, CreateProcess to first paint of the main window: $runs runs each, median [min..max]"
-row() { printf '%-26s %-22s %-22s %-24s %s\n' "$@"; }
-row '' 'ms' 'CPU ms' 'working set KiB' 'peak KiB'
-for who in "${probes[@]}"; do
-  cells=()
-  for col in 1 2 3 4; do
-    read -r med lo hi < <(stats "$xvfb_tmp/$who.txt" "$col")
-    median[$who$col]=$med
-    digits=0
-    [ "$col" -le 2 ] && digits=1
-    cells+=("$(printf '%.*f [%.*f..%.*f]' "$digits" "$med" "$digits" "$lo" "$digits" "$hi")")
-  done
-  row "$who" "${cells[@]}"
-done
-ratio() { awk -v a="${median[program$2]}" -v b="${median[$1$2]}" 'BEGIN { printf "%.3f", a / b }'; }
-for floor in "${probes[@]:1}"; do
-  row "program/$floor" "$(ratio "$floor" 1)" "$(ratio "$floor" 2)" "$(ratio "$floor" 3)" "$(ratio "$floor" 4)"
-done
-# Runs next to each other share the machine's state of the moment, so the
-# ratio within them drifts less with other load.
-for floor in "${probes[@]:1}"; do
-  echo "median of the ratios program/$floor within each round: time" \
-    "$(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $1 / $5 }' | median_of)," \
-    "CPU $(paste -d' ' "$xvfb_tmp/program.txt" "$xvfb_tmp/$floor.txt" | awk '{ print $2 / $6 }' | median_of)"
-done
-# The fair floor is the window with as many widgets: it pays, as the program
-# does, for the font database and the text of its widgets.
-echo "aim: program/widgets at most 1.0 in time; load average at the start $load (other work skews the times)"
+# shellcheck source=report.sh
+. "$root/bench/startup/report.sh"
+startup_report "$xvfb_tmp" "start-up under wine64, CreateProcess to first paint of the main window" \
+  'working set' peak "$load" "${probes[@]}"
