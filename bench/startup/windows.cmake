@@ -2,7 +2,7 @@
 # The start-up benchmark on Windows (bench/startup/windows.sh runs it under
 # wine64): the same three probes, with the Windows first-paint probe and a
 # launcher that times from CreateProcess.
-add_library(startup_probe STATIC FirstPaintProbe_win.cpp)
+add_library(startup_probe STATIC FirstPaintProbe.cpp FirstPaintReport_win.cpp)
 target_link_libraries(startup_probe PUBLIC Qt6::Widgets PRIVATE psapi)
 tabletki_warnings(startup_probe)
 

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The Windows side of FirstPaintProbe.h: the same event filter, but the line
+// The probe's report on Windows: the line
 //   <QueryPerformanceCounter ticks> <CPU ns> <working set KiB> <peak KiB>
 // goes to the standard output handle, which startup_launch makes a pipe (a GUI program has
 // no console, and wine passes no file descriptors).
-#include "FirstPaintProbe.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "FirstPaintReport.h"
 
 #include <array>
 #include <cstdio>
@@ -17,9 +12,7 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
-namespace {
-
-bool report() {
+bool reportFirstPaint() {
   // The clocks first, so asking for the memory is not counted.
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
@@ -56,28 +49,3 @@ bool report() {
          WriteFile(out, line.data(), static_cast<DWORD>(size), &written, nullptr) &&
          written == static_cast<DWORD>(size);
 }
-
-class FirstPaintProbe final : public QObject {
-public:
-  explicit FirstPaintProbe(QObject *parent) : QObject(parent) {}
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
-      const QWidget *window = static_cast<QWidget *>(watched)->window();
-      if (window->isWindow() && window->isVisible() && window->objectName() == QLatin1String("Form1")) {
-        fired_ = true;
-        const int code = report() ? 0 : 3;
-        QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  bool fired_ = false;
-};
-
-} // namespace
-
-void installFirstPaintProbe() { qApp->installEventFilter(new FirstPaintProbe(qApp)); }
