@@ -24,16 +24,9 @@ trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$tmp"' EXIT
 mkdir -p "$HOME"
 "$wine" wineboot --init >/dev/null 2>&1 || true
 
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
-failures=0
-pass() { echo "PASS   console: $1"; }
-fail_check() {
-  echo "FAIL   console: $1"
-  shift
-  [ $# -eq 0 ] || printf '         %s\n' "$@"
-  failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+. "$here/checks.sh"
+checks_begin console
 
 # The first program cmd starts for a command line, as wine's process trace
 # names it (the trace of what cmd itself does, not a guess at its search).
@@ -157,4 +150,4 @@ else
   fail_check "a Cyrillic argument: status $status, message $(cat "$tmp/type.txt")"
 fi
 
-[ "$failures" -eq 0 ] || { echo "console_test.sh: $failures check(s) failed" >&2; exit 1; }
+checks_end console_test.sh

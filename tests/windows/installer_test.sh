@@ -35,14 +35,9 @@ localedef -i ru_RU -f UTF-8 "$tmp/locale/ru_RU.UTF-8" 2>/dev/null || true
 [ -d "$tmp/locale/ru_RU.UTF-8" ] || { echo "installer_test.sh: localedef could not make ru_RU.UTF-8" >&2; exit 1; }
 export LOCPATH=$tmp/locale LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-failures=0
-pass() { echo "PASS   installer: $1"; }
-fail_check() {
-  echo "FAIL   installer: $1"
-  shift
-  [ $# -eq 0 ] || printf '         %s\n' "$@"
-  failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+. "$here/checks.sh"
+checks_begin installer
 
 DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
 "$wineserver" -w
@@ -201,4 +196,4 @@ else
   fail_check "the uninstall entry is still there"
 fi
 
-[ "$failures" -eq 0 ] || { echo "installer_test.sh: $failures check(s) failed" >&2; exit 1; }
+checks_end installer_test.sh
