@@ -249,6 +249,9 @@ std::string Quoted(std::string_view Text) {
   return Result;
 }
 
+// The C0 and C1 controls.
+bool IsControl(char32_t C) { return C < 0x20 || (C >= 0x7F && C <= 0x9F); }
+
 // What a separator must not be: a character the numbers are written with, or
 // one that cannot be seen or that breaks the line (Unicode's white space and
 // the C0 and C1 controls).
@@ -256,7 +259,7 @@ bool ReadsAsPartOfANumber(char32_t C) {
   if ((C >= U'0' && C <= U'9') || C == U'+' || C == U'-' || C == U'E' || C == U'e') {
     return true;
   }
-  if (C < 0x20 || (C >= 0x7F && C <= 0x9F)) {
+  if (IsControl(C)) {
     return true;
   }
   switch (C) {
@@ -275,8 +278,7 @@ bool ReadsAsPartOfANumber(char32_t C) {
 }
 
 bool HasControlCharacter(std::u32string_view Text) {
-  return std::any_of(Text.begin(), Text.end(),
-                     [](char32_t C) { return C < 0x20 || (C >= 0x7F && C <= 0x9F); });
+  return std::any_of(Text.begin(), Text.end(), IsControl);
 }
 
 // One character as the user gave it and its code point; a control character
