@@ -179,20 +179,18 @@ shoot() {
   save "$tmp/stable.ppm" "$2"
 }
 
-# Like shoot, for a window whose focused edit, at client $3,$4 and $5 x $6
-# pixels, has a blinking text cursor: of captures over more than one blink,
-# the darkest there is the one that shows the cursor.
+# Like shoot, for a window whose focused edit has a blinking text cursor: the
+# cursor is all that changes in a settled window, so of captures over more
+# than one blink the darkest is one that shows it. The whole capture is
+# weighed, since where the client area lies in it depends on who draws the
+# frame (the window manager, or wine itself).
 shoot_with_cursor() {
-  local dx=0 dy=0 best="$tmp/stable.ppm" darkest=2 mean i
+  local best="$tmp/stable.ppm" darkest=2 mean i
   settle "$1"
-  if [ ${#frame[@]} -gt 0 ]; then
-    dx=$(xwininfo -id "$1" | awk '/Relative upper-left X/ { print $4 }')
-    dy=$(xwininfo -id "$1" | awk '/Relative upper-left Y/ { print $4 }')
-  fi
   for i in $(seq 8); do
     capture "$1" "$tmp/blink$i.ppm"
-    mean=$(convert "$tmp/blink$i.ppm" -crop "$5x$6+$((dx + $3))+$((dy + $4))" -format '%[fx:mean]' info:)
-    if awk -v a="$mean" -v b="$darkest" 'BEGIN { exit !(a < b) }'; then
+    mean=$(convert "$tmp/blink$i.ppm" -precision 15 -format '%[fx:mean]' info:)
+    if awk -v a="$mean" -v b="$darkest" 'BEGIN { exit !(a + 0 < b + 0) }'; then
       darkest=$mean
       best="$tmp/blink$i.ppm"
     fi
@@ -207,7 +205,7 @@ button1=(181 225)
 button3=(457 225)
 
 main=$(window "main window" titled "$main_title")
-shoot_with_cursor "$main" main.png "${edit1[@]}"
+shoot_with_cursor "$main" main.png
 # Under wine the main window is the picture wanted; wine's windows in our
 # prefix are not managed (Managed=N), so the window manager cannot activate
 # them for the clicks below.
