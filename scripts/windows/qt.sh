@@ -3,9 +3,9 @@
 # Qt for Windows in the cache: Debian has none, so qtbase is cross-built once
 # from Debian's own qt6-base source with Debian's mingw-w64, into
 # ${XDG_CACHE_HOME:-~/.cache}/morvane-tabletki/qt-win64/, keyed by the source
-# version and the configure options; later runs reuse it. With --gtest, also
-# GoogleTest for the core tests, from Debian's googletest source. Writes the
-# prefixes to build/windows/prefixes for build.sh.
+# version, our patches (qt-patches/) and the configure options; later runs
+# reuse it. With --gtest, also GoogleTest for the core tests, from Debian's
+# googletest source. Writes the prefixes to build/windows/prefixes for build.sh.
 # Usage: scripts/windows/qt.sh [--gtest]   (scripts/windows.sh runs it)
 set -euo pipefail
 . "$(dirname "$0")/../common.sh"
@@ -43,6 +43,18 @@ qt_options=(
 # The DLLs a release ships are the same whoever builds them: the build folder,
 # which lies in the user's home, is named in no file (@BUILD@ stands for it).
 qt_prefix_map=-ffile-prefix-map=@BUILD@=/usr/src/qt6-base
+
+# Our changes to Qt, applied in name order over Debian's source; each says
+# what it mends and why. The zip carries them beside Qt's licences.
+mapfile -t qt_patches < <(find "$root/scripts/windows/qt-patches" -name '*.patch' | LC_ALL=C sort)
+
+apply_qt_patches() {
+  local src=$1 p
+  for p in "${qt_patches[@]}"; do
+    patch --batch --forward --quiet --no-backup-if-mismatch -p1 -d "$src" <"$p" ||
+      fail "$(basename "$p") does not apply to Qt's source $(basename "$src"); bring it up to date in scripts/windows/qt-patches/"
+  done
+}
 
 # What of the toolchain file decides the libraries: all but its last part,
 # which says how the built programs are run.
@@ -148,6 +160,10 @@ copy_qt_licences() {
   mkdir -p "$lic/3rdparty"
   cp "$src"/LICENSES/*.txt "$lic/"
   cp "$src/debian/copyright" "$lic/debian-copyright"
+  if [ "${#qt_patches[@]}" -gt 0 ]; then
+    mkdir -p "$lic/patches"
+    cp "${qt_patches[@]}" "$lic/patches/"
+  fi
   for d in "$src"/src/3rdparty/*/; do
     name=$(basename "$d")
     for f in "$d"LICENSE* "$d"COPYING* "$d"LICENCE* "$d"docs/LICENSE* "$d"docs/FTL.TXT; do
@@ -162,7 +178,8 @@ ensure_qt() {
   refresh_source_lists
   local version key build src
   version=$(qt_source_version)
-  key=$(printf '%s\n' "${qt_options[@]}" "$qt_prefix_map" | cat - <(toolchain_build_part) | sha256sum | cut -c1-12)
+  key=$(printf '%s\n' "${qt_options[@]}" "$qt_prefix_map" | cat - "${qt_patches[@]}" <(toolchain_build_part) |
+    sha256sum | cut -c1-12)
   qt_prefix=$cache/qt-win64/$version-$key
   if [ -f "$qt_prefix/.complete" ]; then
     phase "Qt $version for Windows: $qt_prefix"
@@ -176,6 +193,7 @@ ensure_qt() {
   quietly "fetching Qt's source" fetch_qt_source "$build" "$version"
   src=$(find "$build" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   [ -n "$src" ] || fail "the fetched Qt source has no qt6-base-* folder in $build"
+  apply_qt_patches "$src"
 
   # The source package's own date stands for the link time in the DLLs' PE
   # headers (Debian's mingw-w64 linker reads it) and for the times of Qt's

@@ -58,10 +58,10 @@ stage_folder() {
   cat >"$stage/licenses/README.txt" <<'TEXT'
 morvane-tabletki.exe, morvane-tabletki.com: MIT License, see ../LICENSE.txt.
 Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll: Qt 6, built
-  from Debian's qt6-base source package, used under the GNU LGPL version 3
-  (qt/LGPL-3.0-only.txt, with qt/GPL-3.0-only.txt); the libraries bundled in
-  them and every copyright of the source are listed in qt/debian-copyright and
-  qt/3rdparty/.
+  from Debian's qt6-base source package with the changes in qt/patches/,
+  used under the GNU LGPL version 3 (qt/LGPL-3.0-only.txt, with
+  qt/GPL-3.0-only.txt); the libraries bundled in them and every copyright of
+  the source are listed in qt/debian-copyright and qt/3rdparty/.
 libstdc++-6.dll, libgcc_s_seh-1.dll: GCC's runtime, GPL version 3 with the GCC
   Runtime Library Exception (gcc-runtime-libstdc++-libgcc.txt, GPL-3.txt).
 libwinpthread-1.dll: mingw-w64's winpthreads, MIT/BSD-style licence
