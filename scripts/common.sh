@@ -102,3 +102,13 @@ forget_stale_resource_times() {
     echo "$SOURCE_DATE_EPOCH" >"$stamp"
   fi
 }
+
+# CMake keeps every package folder it found at a folder's first configure, so
+# a build that is to take its packages from other prefixes (Qt for Windows
+# rebuilt into a new cache folder once its key changed) starts from a new
+# cache; its objects stay, and only what changed is built again.
+forget_other_prefixes() {
+  local cache=$1/CMakeCache.txt
+  [ -f "$cache" ] || return 0
+  [ "$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$cache")" = "$2" ] || rm -f "$cache"
+}

@@ -38,6 +38,7 @@ folder=$(find "$windows/stage" -mindepth 1 -maxdepth 1 -type d -name 'morvane-ta
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$cache_file"; }
 if [ "$rebuild" -eq 1 ]; then
   phase "the probes for Windows, in $bench"
+  forget_other_prefixes "$bench" "$(cached CMAKE_PREFIX_PATH)"
   quietly "configure" cmake -S "$root" -B "$bench" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" -DCMAKE_FIND_ROOT_PATH="$(cached CMAKE_FIND_ROOT_PATH)" \
     -DCMAKE_PREFIX_PATH="$(cached CMAKE_PREFIX_PATH)" -DQT_HOST_PATH="$(cached QT_HOST_PATH)" \

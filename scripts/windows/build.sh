@@ -24,6 +24,7 @@ fi
 phase "morvane-tabletki for Windows"
 export_source_date_epoch
 forget_stale_resource_times "$build_dir"
+forget_other_prefixes "$build_dir" "$roots"
 # Test discovery runs the .exe under wine when CTest runs, with the settings
 # test.sh gives wine, rather than at build time.
 quietly "configuring the Windows build" cmake -S "$root" -B "$build_dir" -G Ninja -Wno-dev \
