@@ -8,7 +8,7 @@ tabletki_warnings(startup_probe)
 
 # GUI programs, as the program is, so Windows starts them the same way.
 add_executable(startup_probe_program WIN32 probe_program.cpp)
-target_link_libraries(startup_probe_program PRIVATE startup_probe tabletki_ui)
+target_link_libraries(startup_probe_program PRIVATE startup_probe tabletki_ui tabletki_windows_resource)
 tabletki_warnings(startup_probe_program)
 
 add_executable(startup_probe_bare WIN32 probe_bare.cpp)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The taskbar on Windows, which only the windows platform has (offscreen, these
 // skip): only the main window has a taskbar entry, with the main window's
-// caption and the program's MAINICON (this test carries the program's
-// resources); the secondary windows belong to a hidden window, so the main
-// window can cover them; they hide while the main window is minimized, and a
-// restore brings them back in their former stacking.
+// caption and the program's MAINICON, also as its window class's icon (this
+// test carries the program's resources); the secondary windows belong to a
+// hidden window, so the main window can cover them; they hide while the main
+// window is minimized, and a restore brings them back in their former
+// stacking.
 
 #include <QWindow>
 
@@ -45,6 +46,39 @@ QStringList stacking(const QList<QWidget *> &windows) {
     }
   }
   return names;
+}
+
+// MAINICON at the size the taskbar shows; shared, so it is the same handle
+// the program loads.
+HICON mainIcon() {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                                       LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// An icon's picture as 32-bit pixels, to tell two icons' pictures apart.
+QByteArray iconPixels(HICON icon) {
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info) || info.hbmColor == nullptr) {
+    return {};
+  }
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = bitmap.bmWidth;
+  format.bmiHeader.biHeight = -bitmap.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  QByteArray pixels(qsizetype{bitmap.bmWidth} * bitmap.bmHeight * 4, '\0');
+  const HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(bitmap.bmHeight), pixels.data(),
+                             &format, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return rows == bitmap.bmHeight ? pixels : QByteArray();
 }
 
 QString activeWindowName() {
@@ -91,18 +125,24 @@ private slots:
     QCOMPARE(QString::fromWCharArray(text), QStringLiteral("Morvane II: Расчёт таблеток"));
   }
 
-  // The big icon, which the taskbar entry and Alt+Tab show, is MAINICON; the
-  // window's own icon stays.
+  // Until the window has an icon of its own, the taskbar shows its window
+  // class's: the program's picture, under the name Qt loads (IDI_ICON1), and
+  // not Windows' stock one.
+  void windowClassCarriesTheProgramIcon() {
+    const auto classIcon = reinterpret_cast<HICON>(GetClassLongPtrW(handleOf(&windows->Form1), GCLP_HICON));
+    QVERIFY(!iconPixels(mainIcon()).isEmpty());
+    QCOMPARE(iconPixels(classIcon), iconPixels(mainIcon()));
+  }
+
+  // The big icon, which the taskbar entry and Alt+Tab show, is MAINICON once
+  // the window has an icon of its own; the window's own small one stays.
   void taskbarShowsTheProgramIcon() {
-    const HANDLE mainIcon =
-        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED);
-    QVERIFY(mainIcon != nullptr);
+    QVERIFY(mainIcon() != nullptr);
     const HWND handle = handleOf(&windows->Form1);
     // The window's icon comes after the first paint, and MAINICON stays.
     QTRY_COMPARE(windows->Form1.windowIcon().availableSizes(),
                  QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    QCOMPARE(reinterpret_cast<HANDLE>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon);
+    QCOMPARE(reinterpret_cast<HICON>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0)), mainIcon());
     QVERIFY(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0) != 0);
   }
 

@@ -121,7 +121,7 @@ fields, exe, folder = json.loads(sys.argv[1]), sys.argv[2].lower(), sys.argv[3].
 sys.exit(0 if fields.get("Target", "").lower() == exe and fields.get("IconLocation", "").lower() == exe
          and fields.get("IconIndex") == 0 and fields.get("WorkingDir", "").lower() == folder else 1)
 PY
-    pass "shortcut in ${place#"$user_dir/"}: the program, MAINICON (its first icon), its folder"
+    pass "shortcut in ${place#"$user_dir/"}: the program, its first icon (MAINICON's picture, as IDI_ICON1), its folder"
   else
     fail_check "shortcut in ${place#"$user_dir/"} reads $fields" "expected target and icon $exe, folder $win_dir"
   fi

@@ -71,9 +71,11 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
   if (watched == main_) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
-    } else if (event->type() == QEvent::Show ||
-               (event->type() == QEvent::WindowIconChange && main_->testAttribute(Qt::WA_WState_Created))) {
-      // A new window icon would give the taskbar the window's own big one again.
+    } else if (main_->testAttribute(Qt::WA_SetWindowIcon) &&
+               ((event->type() == QEvent::Show) ||
+                (event->type() == QEvent::WindowIconChange && main_->testAttribute(Qt::WA_WState_Created)))) {
+      // Without an icon of its own the window shows its class's, the program's
+      // icon already; an own icon would give the taskbar the window's big one.
       useProgramIconForTaskbar(main_);
     }
     return false;
