@@ -2,12 +2,13 @@
 # shellcheck shell=bash
 # The start-up benchmarks' report, sourced by startup.sh and windows.sh.
 #
-# startup_report DIR TITLE MEMORY PEAK LOAD PROGRAM FLOOR...
+# startup_report DIR TITLE MEMORY PEAK LOAD AIM PROGRAM FLOOR...
 #   DIR holds a file NAME.txt for the program and each floor, a line
 #   "<ms> <CPU ms> <memory KiB> <peak KiB>" a run, line i of each from round i.
 #   Prints TITLE, then the medians [min..max] of each column (MEMORY and PEAK
-#   name the last two), the program's ratio to each floor, and the median of
-#   the ratios within the rounds. LOAD is the load average at the start.
+#   name the last two), the program's ratio to each floor, the median of the
+#   ratios within the rounds, and the aim: the program at most as slow as the
+#   floor AIM. LOAD is the load average at the start.
 
 # Prints "median min max" of the numbers on standard input, one a line.
 startup_stats() {
@@ -18,8 +19,8 @@ startup_stats() {
 # A subshell, so the C locale (a full stop in every figure) stays inside.
 startup_report() (
   export LC_ALL=C
-  local dir=$1 title=$2 memory=$3 peak=$4 load_average=$5
-  shift 5
+  local dir=$1 title=$2 memory=$3 peak=$4 load_average=$5 aim=$6
+  shift 6
   local program=$1 floors=("${@:2}") width=0 who floor col med lo hi digits cells
   for floor in "${floors[@]}"; do
     [ $((${#program} + ${#floor} + 2)) -gt "$width" ] && width=$((${#program} + ${#floor} + 2))
@@ -53,7 +54,5 @@ startup_report() (
   for floor in "${floors[@]}"; do
     echo "median of the ratios $program/$floor within each round: time $(within "$floor" 1), CPU $(within "$floor" 2)"
   done
-  # The fair floor is the window with as many widgets: it pays, as the program
-  # does, for the font database and the text of its widgets.
-  echo "aim: $program/widgets at most 1.0 in time; load average at the start $load_average (other work skews the times)"
+  echo "aim: $program/$aim at most 1.0 in time; load average at the start $load_average (other work skews the times)"
 )

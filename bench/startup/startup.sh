@@ -78,4 +78,6 @@ done
 
 # shellcheck source=report.sh
 . "$root/bench/startup/report.sh"
-startup_report "$tmp" "start-up, exec to first paint of the main window" VmRSS VmHWM "$load" "${probes[@]}"
+# The fair floor is the window with as many widgets: it pays, as the program
+# does, for the font database and the text of its widgets.
+startup_report "$tmp" "start-up, exec to first paint of the main window" VmRSS VmHWM "$load" widgets "${probes[@]}"

@@ -129,5 +129,8 @@ done
 
 # shellcheck source=report.sh
 . "$root/bench/startup/report.sh"
+# The fair floor, as on Linux, is the window with as many widgets drawn by the
+# font engine the program draws with: here Qt's FreeType engine, which Linux
+# uses anyway. The floor on the default engine is reported beside it.
 startup_report "$xvfb_tmp" "start-up under wine64, CreateProcess to first paint of the main window" \
-  'working set' peak "$load" "${probes[@]}"
+  'working set' peak "$load" widgets-freetype "${probes[@]}"
