@@ -72,7 +72,7 @@ bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::WindowStateChange) {
       mainWindowStateChanged();
     } else if (main_->testAttribute(Qt::WA_SetWindowIcon) &&
-               ((event->type() == QEvent::Show) ||
+               (event->type() == QEvent::Show ||
                 (event->type() == QEvent::WindowIconChange && main_->testAttribute(Qt::WA_WState_Created)))) {
       // Without an icon of its own the window shows its class's, the program's
       // icon already; an own icon would give the taskbar the window's big one.
