@@ -35,11 +35,10 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
   afterFirstPaint(&Form1, [this] {
     Er();
     About();
+    // For windows without an icon of their own, the message boxes; none can
+    // open before the main window is painted.
+    QApplication::setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")}));
   });
-  // For windows without an icon of their own, the message boxes; none can
-  // open before the main window is painted.
-  afterFirstPaint(&Form1,
-                  [] { QApplication::setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")})); });
 }
 
 TEr &ProgramWindows::Er() { return secondary(er_); }
