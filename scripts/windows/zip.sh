@@ -73,12 +73,14 @@ TEXT
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 folder=morvane-tabletki-$version-win64
+# Before staging: strip writes SOURCE_DATE_EPOCH, or else the time of the
+# strip, into every PE header it rewrites.
+export_source_date_epoch
 stage_folder "$out/stage/$folder"
 # The same files give the same zip: every entry with the one time and a mode
 # that does not depend on the umask, in sorted order, and without the extra
 # fields that carry the owner and further times (-X). Zip times are local
 # times, hence UTC.
-export_source_date_epoch
 chmod -R u=rwX,go=rX "$out/stage/$folder"
 find "$out/stage/$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_file=$out/$folder.zip
