@@ -25,6 +25,24 @@ fail() {
   exit 1
 }
 
+# usage_error MESSAGE: a wrong option or argument. Prints the message and the
+# script's usage line (the variable usage, set before this file is sourced)
+# and exits 2, as every script does for a command line it cannot take.
+usage_error() {
+  echo "$script: $*" >&2
+  [ -z "${usage:-}" ] || echo "usage: $usage" >&2
+  exit 2
+}
+
+# The program's version, from the one place it is written: project() in the
+# top CMakeLists.txt.
+project_version() {
+  local v
+  v=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+  [ -n "$v" ] || fail "no VERSION in project() of $root/CMakeLists.txt"
+  echo "$v"
+}
+
 # A script started by another one indents its banners under the caller's.
 indent=${TABLETKI_PHASE_INDENT:-}
 export TABLETKI_PHASE_INDENT="$indent  "
