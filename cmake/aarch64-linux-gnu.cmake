@@ -13,7 +13,7 @@ find_program(TABLETKI_QEMU_AARCH64 qemu-aarch64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TABLETKI_QEMU_AARCH64})
 
 # Libraries come from the cross sysroot and from any folder given in
-# CMAKE_FIND_ROOT_PATH (a staged GoogleTest); tools from the host.
+# CMAKE_FIND_ROOT_PATH; tools from the host.
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

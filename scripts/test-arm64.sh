@@ -11,19 +11,9 @@ check_ownership
 build="$root/build/arm64"
 toolchain="$root/cmake/aarch64-linux-gnu.cmake"
 
-phase "ARM64: GoogleTest from source"
-# Debian's libgtest-dev holds host libraries only, so build its source with
-# the cross compiler and stage it where the toolchain file looks.
-quietly "configuring GoogleTest" cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_GMOCK=OFF \
-  -DINSTALL_GTEST=ON
-quietly "building GoogleTest" cmake --build "$build/googletest" -j "$jobs"
-quietly "installing GoogleTest" env DESTDIR="$build/stage" cmake --install "$build/googletest"
-
 phase "ARM64: core and tests"
 quietly "configuring the core" cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_FIND_ROOT_PATH="$build/stage" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLETKI_WERROR=ON \
-  -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF
 quietly "building the core" cmake --build "$build/core" -j "$jobs"
 
 # Make sure the tests really are ARM64 programs, not host ones run natively.

@@ -50,14 +50,6 @@ echo "  $build/site/"
 echo "  $build/morvane-tabletki-$version.html"
 
 if [ "$test" = 1 ]; then
-  phase "web: GoogleTest for wasm"
-  # Debian ships GoogleTest as source for other targets; the core never throws, GoogleTest does.
-  quietly "configuring GoogleTest" emcmake cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
-    -DCMAKE_CXX_FLAGS=-fexceptions
-  quietly "building GoogleTest" cmake --build "$build/googletest" -j "$jobs"
-  DESTDIR="$build/stage" quietly "staging GoogleTest" cmake --install "$build/googletest"
-
   phase "web: the page's tools from npm"
   # The stamp is the lock file of the last install that finished, so an
   # interrupted or failed one is done again.
@@ -71,12 +63,11 @@ if [ "$test" = 1 ]; then
 
   phase "web: the core's tests under Node, the page's in headless Chromium"
   # Node 18 and later would fetch the .wasm by URL, which fails for a file: turn that off.
-  # The pre-js hands the tests the real environment (TABLETKI_SEED).
+  # The core never throws, but GoogleTest does. The pre-js hands the tests the
+  # real environment (TABLETKI_SEED).
   quietly "configuring the tests" emcmake cmake -S "$root" -B "$build/tests" -G Ninja --log-level=WARNING \
     -DCMAKE_BUILD_TYPE=Release -DTABLETKI_BUILD_UI=OFF -DTABLETKI_BUILD_BENCH=OFF -DTABLETKI_HARDEN=OFF \
-    -DTABLETKI_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$build/stage" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
-    "-DCMAKE_CXX_FLAGS=-fexceptions -include $root/tests/web/libcxx13_compat.h" \
+    -DTABLETKI_WERROR=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" -DCMAKE_CXX_FLAGS=-fexceptions \
     "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 --pre-js $root/tests/web/node-env.js" \
     -DTABLETKI_WEB_SITE="$build/site" -DTABLETKI_WEB_PAGE="$build/morvane-tabletki-$version.html" \
     -DTABLETKI_WEB_TOOLS="$build/npm/node_modules"

@@ -4,7 +4,7 @@
 # build/windows/morvane-tabletki-<version>-win64.zip and, from the same folder,
 # the installer build/windows/morvane-tabletki-<version>-setup.exe. Its parts,
 # each a script of its own in scripts/windows/:
-#   qt.sh     Qt for Windows (and GoogleTest for the tests), built once into
+#   qt.sh     Qt for Windows, built once into
 #             ${XDG_CACHE_HOME:-~/.cache}/morvane-tabletki/
 #   build.sh  the program (and its tests) in build/windows/build
 #   zip.sh    the zip, staged in build/windows/stage/
@@ -37,11 +37,7 @@ deps=(--ui --windows)
 check_ownership
 
 parts=$root/scripts/windows
-if [ "$run_tests" -eq 1 ]; then
-  "$parts/qt.sh" --gtest
-else
-  "$parts/qt.sh"
-fi
+"$parts/qt.sh"
 [ "$qt_only" -eq 1 ] && exit 0
 if [ "$run_tests" -eq 1 ]; then
   "$parts/build.sh" --test

@@ -17,9 +17,6 @@ done
 check_ownership
 [ -s "$prefixes_file" ] || fail "$prefixes_file is missing; scripts/windows/qt.sh writes it"
 roots=$(paste -sd';' "$prefixes_file")
-if [ "$testing" = ON ] && [ "$(wc -l <"$prefixes_file")" -lt 2 ]; then
-  fail "the tests need GoogleTest for Windows: run scripts/windows/qt.sh --gtest first"
-fi
 
 phase "morvane-tabletki for Windows"
 export_source_date_epoch

@@ -8,8 +8,7 @@ toolchain=$root/cmake/$mingw.cmake
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane-tabletki
 out=$root/build/windows
 build_dir=$out/build
-# The install prefixes qt.sh found in the cache (Qt, then GoogleTest when the
-# tests are wanted), one a line, for build.sh.
+# The install prefixes qt.sh found in the cache (Qt's), one a line, for build.sh.
 prefixes_file=$out/prefixes
 mingw_runtime_dirs=(/usr/lib/gcc/$mingw/12-posix /usr/$mingw/lib)
 # The window face, from fonts-wine; the program looks for it beside itself.

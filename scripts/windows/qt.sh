@@ -4,20 +4,13 @@
 # from Debian's own qt6-base source with Debian's mingw-w64, into
 # ${XDG_CACHE_HOME:-~/.cache}/morvane-tabletki/qt-win64/, keyed by the source
 # version, our patches (qt-patches/) and the configure options; later runs
-# reuse it. With --gtest, also GoogleTest for the core tests, from Debian's
-# googletest source. Writes the prefixes to build/windows/prefixes for build.sh.
-# Usage: scripts/windows/qt.sh [--gtest]   (scripts/windows.sh runs it)
+# reuse it. Writes the prefix to build/windows/prefixes for build.sh.
+# Usage: scripts/windows/qt.sh   (scripts/windows.sh runs it)
 set -euo pipefail
 . "$(dirname "$0")/../common.sh"
 . "$root/scripts/windows/lib.sh"
 
-gtest=0
-for arg in "$@"; do
-  case "$arg" in
-    --gtest) gtest=1 ;;
-    *) fail "unknown option $arg" ;;
-  esac
-done
+[ $# -eq 0 ] || fail "unknown option $1"
 check_ownership
 
 # Debian's tarball lacks src/3rdparty/wintab, hence no tablet events. Direct2D
@@ -210,29 +203,6 @@ ensure_qt() {
   rm -rf "$build"
 }
 
-ensure_gtest() {
-  local version key build
-  version=$(dpkg-query -W -f='${Version}' googletest)
-  key=$(toolchain_build_part | sha256sum | cut -c1-12)
-  gtest_prefix=$cache/gtest-win64/$version-$key
-  [ -f "$gtest_prefix/.complete" ] && return
-  phase "GoogleTest $version for Windows"
-  build=$cache/gtest-win64/build-$version-$key
-  rm -rf "$build" "$gtest_prefix"
-  mkdir -p "$build"
-  quietly "configuring GoogleTest for Windows" cmake -S /usr/src/googletest -B "$build" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
-    -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
-  quietly "building GoogleTest for Windows" cmake --build "$build" -j "$jobs"
-  quietly "installing GoogleTest for Windows" cmake --install "$build"
-  touch "$gtest_prefix/.complete"
-  rm -rf "$build"
-}
-
 ensure_qt
 mkdir -p "$out"
 echo "$qt_prefix" >"$prefixes_file"
-if [ "$gtest" -eq 1 ]; then
-  ensure_gtest
-  echo "$gtest_prefix" >>"$prefixes_file"
-fi
