@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calc/extended.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
+
+#include "calc/compat.h"
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE 754 binary64");
 
@@ -112,12 +113,7 @@ TExtended ExtFromInt(std::int32_t Value) {
 }
 
 TExtended ExtFromDouble(double Value) {
-#if defined(__cpp_lib_bit_cast)
-  const auto Bits = std::bit_cast<std::uint64_t>(Value);
-#else
-  // libc++ 13 (emscripten's) lacks std::bit_cast; this is the builtin it wraps.
-  const auto Bits = __builtin_bit_cast(std::uint64_t, Value);
-#endif
+  const auto Bits = BitCast<std::uint64_t>(Value);
   const bool Negative = (Bits >> 63) != 0;
   const auto BiasedExponent = static_cast<std::int32_t>((Bits >> 52) & 0x7FF);
   std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);

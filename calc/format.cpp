@@ -6,10 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <system_error>
 #include <tuple>
 
+#include "calc/compat.h"
 #include "calc/texts.h"
 
 namespace {
@@ -29,17 +28,8 @@ TResultDigits RoundResultDigits(double Value) {
   // to_chars with a precision is correctly rounded from the exact binary
   // value (ties to even) and ignores the locale: "d.ddddddddddddddddde-XX".
   std::array<char, 40> Buffer{};
-#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
-  const char *const End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
-                                        std::chars_format::scientific, RoundedDigits - 1)
-                              .ptr;
-#else
-  // libc++ 13 (emscripten's) has no floating-point to_chars. musl's printf is
-  // exact too, and a wasm program has only the C locale, so the text is the same.
-  const char *const End =
-      Buffer.data() + std::snprintf(Buffer.data(), Buffer.size(), "%.*e", static_cast<int>(RoundedDigits - 1),
-                                    std::fabs(Value));
-#endif
+  const char *const End = ToCharsScientific(Buffer.data(), Buffer.data() + Buffer.size(), std::fabs(Value),
+                                            static_cast<int>(RoundedDigits - 1));
   Result.Digits[0] = Buffer[0];
   for (std::size_t I = 1; I < ShownDigits; ++I)
     Result.Digits[I] = Buffer[I + 1]; // skip the '.'

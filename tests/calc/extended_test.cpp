@@ -2,7 +2,6 @@
 #include "calc/extended.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/batch.h"
+#include "calc/compat.h"
 #include "calc/format.h"
 #include "calc/texts.h"
 #include "tests/calc/exact_reference.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-std::uint64_t Bits(double Value) { return std::bit_cast<std::uint64_t>(Value); }
+std::uint64_t Bits(double Value) { return BitCast<std::uint64_t>(Value); }
 
 TExtended Ext(bool Negative, std::uint64_t Significand, std::int32_t Exponent) {
   return {Negative, Significand, Exponent};

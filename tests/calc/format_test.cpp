@@ -2,7 +2,6 @@
 #include "calc/format.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/batch.h"
+#include "calc/compat.h"
 #include "calc/texts.h"
 #include "tests/calc/seed.h"
 
@@ -291,7 +291,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
     switch (I % 3) {
     case 0: // any finite bit pattern
       do
-        Value = std::bit_cast<double>(Random.Bits());
+        Value = BitCast<double>(Random.Bits());
       while (!std::isfinite(Value));
       break;
     case 1: { // short decimals, where ties and the 16th digit bite
@@ -309,7 +309,7 @@ TEST(FormatResultNumber, MatchesAnExactReferenceOnRandomDoubles) {
     const std::string Want = ReferenceFormat(Value);
     if (FormatResultNumber(Value, U'.') != Want)
       FAIL() << "seed " << Seed << ", case " << I << ": value bits " << std::hex
-             << std::bit_cast<std::uint64_t>(Value) << std::dec << ", want " << Want << ", got "
+             << BitCast<std::uint64_t>(Value) << std::dec << ", want " << Want << ", got "
              << FormatResultNumber(Value, U'.');
   }
 }

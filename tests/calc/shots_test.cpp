@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "calc/shots.h"
 
-#include <bit>
 #include <cstdint>
 
 #include <gtest/gtest.h>
 
+#include "calc/compat.h"
+
 namespace {
 
-std::uint64_t Bits(double Value) { return std::bit_cast<std::uint64_t>(Value); }
+std::uint64_t Bits(double Value) { return BitCast<std::uint64_t>(Value); }
 
 struct TRateCase {
   const char *Name;
