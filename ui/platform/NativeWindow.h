@@ -7,11 +7,12 @@
 
 class QWidget;
 
-// The little the program needs of the native window system beyond Qt. One file
-// per platform implements all of it, and ui/CMakeLists.txt compiles one:
-// NativeWindow_win.cpp (Windows), NativeWindow_xcb.cpp (X11 through libxcb,
-// Wayland desktops through XWayland) and NativeWindow_generic.cpp (any other
-// Unix desktop: the platform choice and display check, no native pieces).
+// The little the program needs of the native window system beyond Qt, in
+// per-platform files that ui/CMakeLists.txt chooses: NativeWindow_win.cpp for
+// Windows; for a Unix desktop NativeWindow_unix.cpp (the platform choice, the
+// display check, the desktop's own fonts) with NativeWindow_xcb.cpp (the
+// taskbar hint on X11 through libxcb, Wayland desktops through XWayland) or,
+// without libxcb, NativeWindow_generic.cpp (no hint).
 
 // Before the QApplication exists: the platform Qt is to use when the user chose
 // none. A -platform option still wins, as Qt reads it after the environment.

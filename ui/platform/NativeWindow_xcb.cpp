@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The native pieces on an X11 desktop, and on a Wayland desktop through
-// XWayland. The window manager is asked through libxcb, and only while Qt runs
-// on xcb.
+// The native piece of an X11 desktop, and of a Wayland desktop through
+// XWayland: the taskbar hint, asked of the window manager through libxcb, and
+// only while Qt runs on xcb. The rest is in NativeWindow_unix.cpp.
 #include "ui/platform/NativeWindow.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -13,12 +12,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-#include "ui/platform/QtPlatformChoice.h"
-
-void chooseQtPlatform() { preferX11OnWayland(); }
-
-bool displayAvailable(int argc, char *argv[]) { return unixDisplayAvailable(argc, argv); }
 
 // A property asks the window manager, and it has to be set again before every
 // map, as the window manager drops it when a window is withdrawn.
@@ -47,17 +40,4 @@ void leaveTaskbarToMainWindow(QWidget *window) {
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
                       XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
   xcb_flush(connection);
-}
-
-// The taskbar takes the window's own icon.
-void useProgramIconForTaskbar(QWidget *) {}
-
-// A minimized window stays in the window manager's hands.
-void hideWhileMinimized(QWidget *) {}
-void showAgainOnRestore(QWidget *) {}
-
-std::optional<int> launchShowCommand() { return std::nullopt; }
-
-QStringList systemSansSerifFamilies() {
-  return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
 }

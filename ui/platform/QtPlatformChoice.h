@@ -4,8 +4,8 @@
 #include <QByteArray>
 
 // The rules for which Qt platform a Unix desktop starts on, apart from the
-// environment so that they are testable everywhere. The platform files of the
-// Unix desktops apply them (NativeWindow_xcb.cpp, NativeWindow_generic.cpp).
+// environment so that they are testable everywhere. The Unix desktops' platform
+// file applies them (NativeWindow_unix.cpp).
 
 // The platform the user asked Qt for: the last -platform (or --platform) option
 // among the arguments, else QT_QPA_PLATFORM; empty when the user chose none.
