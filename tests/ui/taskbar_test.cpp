@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/ui/Stacking.h"
 #include "tests/ui/TestMain.h"
 
 namespace {
@@ -81,14 +82,9 @@ QStringList stacking(const QList<QWidget *> &windows) {
   return names;
 }
 
-QString activeWindowName() {
-  const QWidget *active = QApplication::activeWindow();
-  return active ? active->objectName() : QStringLiteral("none");
-}
-
 } // namespace
 
-class TaskbarTest : public WindowsFixture {
+class TaskbarTest : public StackingFixture {
   Q_OBJECT
 
 private slots:
@@ -120,36 +116,9 @@ private slots:
     QTRY_COMPARE(taskbarState(er), QStringLiteral("no taskbar entry"));
   }
 
-  // The windows open in the row's order (each shown on top), then the main
-  // window is minimized and restored: they come back as they were, the one on
-  // top active.
-  void restoreKeepsTheStacking_data() {
-    QTest::addColumn<QStringList>("opened");
-    QTest::addColumn<QStringList>("stacked");
-    QTest::newRow("input error window on top") << QStringList{"Er"} << QStringList{"Form1", "Er"};
-    QTest::newRow("main window back on top") << QStringList{"Er", "Form1"} << QStringList{"Er", "Form1"};
-    QTest::newRow("both small windows") << QStringList{"About", "Er"} << QStringList{"Form1", "About", "Er"};
-    QTest::newRow("main window between them")
-        << QStringList{"Er", "Form1", "About"} << QStringList{"Er", "Form1", "About"};
-  }
-  void restoreKeepsTheStacking() {
-    QFETCH(QStringList, opened);
-    QFETCH(QStringList, stacked);
-    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About()};
-    for (const QString &name : opened) {
-      QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
-      showWindow(window);
-      QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    QTRY_COMPARE(stacking(all), stacked);
-
-    windows->Form1.showMinimized();
-    QTRY_COMPARE(stacking(all), QStringList());
-    windows->Form1.showNormal();
-    QTRY_COMPARE(stacking(all), stacked);
-    // The one on top is the active one.
-    QTRY_COMPARE(activeWindowName(), stacked.last());
-  }
+  // A minimize and restore keeps the stacking (tests/ui/Stacking.h).
+  void restoreKeepsTheStacking_data() { restoreKeepsTheStackingRows(); }
+  void restoreKeepsTheStacking() { checkRestoreKeepsTheStacking(stacking); }
 };
 
 TABLETKI_TEST_MAIN(TaskbarTest)
