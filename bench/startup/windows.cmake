@@ -20,5 +20,4 @@ target_link_libraries(startup_probe_widgets PRIVATE startup_probe)
 tabletki_warnings(startup_probe_widgets)
 
 add_executable(startup_launch launch_win.cpp)
-set_target_properties(startup_launch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 tabletki_warnings(startup_launch)
