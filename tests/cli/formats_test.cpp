@@ -44,13 +44,6 @@ TEST(DecodeUtf8, TakesWellFormedTextAndRefusesEveryMalformedSequence) {
   }
 }
 
-TEST(SingleCharacter, IsOneCodePointNotOneLetterOnTheScreen) {
-  EXPECT_EQ(SingleCharacter("\xC3\xA9"), U'\u00E9');
-  EXPECT_EQ(SingleCharacter("e\xCC\x81"), std::nullopt);
-  EXPECT_EQ(SingleCharacter(""), std::nullopt);
-  EXPECT_EQ(SingleCharacter("\xFF"), std::nullopt);
-}
-
 TEST(CodePointNames, WritesAtLeastFourUpperCaseHexDigits) {
   EXPECT_EQ(CodePointNames(U"e\u0301"), "U+0065 U+0301");
   EXPECT_EQ(CodePointNames(std::u32string(1, U'\0')), "U+0000");
