@@ -44,6 +44,9 @@ _morvane_tabletki_offer() {
     # for the command line (an item text holds a space).
     local cur=$1 candidate quoted
     shift
+    # The word as typed may begin with a quote or hold backslashes.
+    cur=${cur#[\"\']}
+    cur=${cur//\\/}
     COMPREPLY=()
     for candidate in "$@"; do
         if [[ ${candidate,,} == "${cur,,}"* ]]; then
