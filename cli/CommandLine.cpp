@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <iostream>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "calc/batch.h"
