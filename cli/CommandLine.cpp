@@ -11,6 +11,7 @@
 #include "calc/compare.h"
 #include "calc/texts.h"
 #include "cli/Console.h"
+#include "cli/Echo.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
 #include "cli/Writers.h"
@@ -40,9 +41,16 @@ int Write(std::ostream &Out, std::ostream &Err, std::string_view Text) {
   return ExitSuccess;
 }
 
-// What a failed calculation or comparison says, on Err.
+// What a failed calculation or comparison says, on Err: the window's message,
+// with the text in it shown as any quoted argument is (Quoted), which keeps
+// it as it is unless it holds a control character or is long.
 int Failure(std::ostream &Err, const TConversionError &Failure) {
-  Err << WithFullStop(Failure.Message) << "\n";
+  std::string Message = Failure.Message;
+  const std::string AsTyped = "'" + Failure.Text + "'";
+  if (const std::size_t At = Message.find(AsTyped); At != std::string::npos) {
+    Message.replace(At, AsTyped.size(), Quoted(Failure.Text));
+  }
+  Err << WithFullStop(Message) << "\n";
   Err.flush();
   return ExitBadInput;
 }

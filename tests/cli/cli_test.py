@@ -287,13 +287,18 @@ class Failures(unittest.TestCase):
                                  f"morvane-tabletki: unknown shot type '{value}'; --type takes an item text "
                                  f"such as 'SpS B-grade' or an index 0-{len(TYPES) - 1}")
 
-    def test_separator_that_is_not_utf8(self):
+    def test_arguments_that_are_not_utf8(self):
         if len(PROGRAM) > 1:
             self.skipTest("under an emulator: a Windows command line is UTF-16, never bytes that are not UTF-8")
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", b"--separator", b"\xff"],
-                                env=env, capture_output=True, timeout=60)
-        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        # (option, value, what the message shows of it)
+        for option, value, shown in [(b"--separator", b"\xff", "the one given is not UTF-8"),
+                                     (b"--type", b"\xff\xd0x", "'<0xFF><0xD0>x'")]:
+            with self.subTest(option=option):
+                result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", option, value],
+                                        env=env, capture_output=True, timeout=60)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(shown, result.stderr.decode("utf-8"))
 
     def test_quoted_arguments_cannot_steer_the_terminal_or_flood_the_message(self):
         # (arguments, what the reason line shows of the argument)
@@ -305,6 +310,9 @@ class Failures(unittest.TestCase):
             (["calc", "1", "1", "1", "1", "--type", "SpS\u202eedarg-D"], "'SpS<U+202E>edarg-D'"),
             (["calc", "1", "1", "1", "1", "--type", "\u0085x\u2028"], "'<U+0085>x<U+2028>'"),
             (["calcx\r"], "'calcx<U+000D>'"),
+            # The window's message for a value that is not an integer quotes it too.
+            (["calc", "1\x1b[2J", "1", "1", "1"], "'1<U+001B>[2J' is not a valid integer value."),
+            (["compare", "1", "1", "1", "x" * 50], "'" + "x" * 32 + "...' (50 characters) is not a valid integer value."),
             (["calc", "1", "1", "1", "1", "--type", long], "'" + "a" * 32 + "...' (131071 characters)"),
             (["calc", "1", "1", "1", "1", "--separator", long],
              "'" + "a" * 32 + "...' (131071 characters) is U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 ..."),
@@ -313,19 +321,10 @@ class Failures(unittest.TestCase):
                 status, out, err = run(args)
                 self.assertEqual((status, out), (2, ""))
                 lines = err.splitlines()
-                self.assertEqual(len(lines), 2, err[:400])
+                self.assertEqual(len(lines), 1 if "valid integer" in shown else 2, err[:400])
                 self.assertIn(shown, lines[0])
                 self.assertLess(len(err), 400)
                 self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f-\x9f\u2028\u2029\u202a-\u202e]")
-
-    def test_quoted_bytes_that_are_not_utf8_are_shown_by_value(self):
-        if len(PROGRAM) > 1:
-            self.skipTest("under an emulator: a Windows command line is UTF-16, never bytes that are not UTF-8")
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", b"--type", b"\xff\xd0x"],
-                                env=env, capture_output=True, timeout=60)
-        self.assertEqual(result.returncode, 2)
-        self.assertIn("'<0xFF><0xD0>x'", result.stderr.decode("utf-8"))
 
     def test_help_and_version_with_a_value_say_they_take_none(self):
         for args, name in [(["--help=1"], "--help"), (["--version=1"], "--version"), (["--help="], "--help"),
