@@ -14,7 +14,7 @@ TConversionError NotAnInteger(std::string_view Text) {
   Message += '\'';
   Message += Text;
   Message += "' is not a valid integer value";
-  return {std::move(Message)};
+  return {std::move(Message), std::string(Text)};
 }
 
 } // namespace

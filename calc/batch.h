@@ -38,9 +38,12 @@ struct TCalcResult {
 };
 
 // A text that is not a 32-bit integer. Message is
-// "'<text>' is not a valid integer value" with the text exactly as entered.
+// "'<text>' is not a valid integer value" with the text exactly as entered;
+// Text is that text, for a front end that must show it otherwise (a terminal
+// must not receive its control characters as they are).
 struct TConversionError {
   std::string Message;
+  std::string Text;
 };
 
 // A price or count below 1, or a selling price below 0.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/WindowArguments.h"
+
 // The command line: the window's calculation without a window, for scripts and
 // spreadsheets, and -h/--help and --version. Needs no display and no
 // QCoreApplication.
@@ -18,31 +20,13 @@
 //       first, with the break-even price (CompareShotTypes)
 //
 // The four values are texts converted exactly as the window's fields are
-// (CalculateBatch). Options follow the command, each at most once. Only -h
-// and words that start with "--" are options, so "-5" and "-$1F" are values;
-// "--" ends the options. -h, --help and --version win wherever they stand
-// before "--".
+// (CalculateBatch). The options are one table (cli/Options.h); the output
+// formats are in cli/Writers.h, the help in cli/Help.h, and which arguments
+// open the window instead in cli/WindowArguments.h.
 
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitOutputFailed = 1; // standard output could not be written
 inline constexpr int ExitBadInput = 2;     // a value, an option or a command was wrong
-
-// Whether the arguments ask for the command line rather than the windows. The
-// windows take no arguments but Qt's own options ("-platform offscreen",
-// "-style=Fusion", with one dash or two) and the paths of existing files or
-// folders, which they ignore: a file dropped on the program opens its window
-// as usual. Anything else is for the command line, which runs it or says what
-// is wrong: a first word that is a command, a word that starts with '-' and is
-// not Qt's, or a word that is not an existing path. No argument at all is the
-// window. Args begin after the program name.
-//   {} -> false    {"-platform", "offscreen"} -> false    {"/home/me/a.txt"} -> false
-//   {"calc", ...} -> true    {"--json", "calc", ...} -> true    {"-x"} -> true    {"calcx"} -> true
-bool WantsCommandLine(const std::vector<std::string> &Args,
-                      const std::function<bool(const std::string &)> &PathExists);
-
-// The same for the system's arguments (taken as UTF-8, see Utf8Arguments) and
-// its file system.
-bool WantsCommandLine(int argc, char **argv);
 
 // Runs one command and returns the exit status. Args are UTF-8 and begin after
 // the program name. Results go to Out. A failure goes to Err and gives
@@ -50,7 +34,8 @@ bool WantsCommandLine(int argc, char **argv);
 // not a valid integer value."), the input error window's first line for a
 // value out of range, or a reason line and a usage line for a wrong command or
 // option, an option before the command among them. Output that cannot be
-// written (a full disk, a closed pipe) gives ExitOutputFailed and a line on Err.
+// written (a full disk) gives ExitOutputFailed and a line on Err; a reader
+// that closed its pipe gets no line (see TConsole for how the program ends).
 // RegionalSeparator is asked only when --separator is not given.
 int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
                    const std::function<char32_t()> &RegionalSeparator);

@@ -16,8 +16,9 @@ std::vector<std::string> Utf8Arguments(int argc, char **argv);
 // The program is a GUI program on Windows, started without a console: there it
 // writes to the console of the shell that started it (unless a stream is
 // redirected), sets that console to UTF-8 and gives back its code page at the
-// end, and writes bytes untranslated, so CSV keeps its CRLF. Elsewhere it
-// ignores SIGPIPE, so writing to a closed pipe fails as any other write does.
+// end, and writes bytes untranslated, so CSV keeps its CRLF; a write to a
+// closed pipe fails there with EPIPE. Elsewhere it leaves SIGPIPE to end the
+// program, quietly, as the shell's own tools end when their reader stops.
 class TConsole {
 public:
   TConsole();

@@ -7,7 +7,7 @@
 
 std::vector<std::string> Utf8Arguments(int argc, char **argv) { return {argv, argv + argc}; }
 
-// A closed pipe is then a failed write, which the command line reports with
-// exit status 1 as on Windows, rather than a signal that ends it silently.
-TConsole::TConsole() { std::signal(SIGPIPE, SIG_IGN); }
+// A reader that closed its pipe ends the program quietly by the signal, as it
+// ends the shell's own tools, even where the parent left SIGPIPE ignored.
+TConsole::TConsole() { std::signal(SIGPIPE, SIG_DFL); }
 TConsole::~TConsole() = default;

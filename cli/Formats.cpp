@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Formats.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 std::string JsonString(std::string_view Text) {
   std::string Json;
@@ -27,8 +29,28 @@ std::string JsonString(std::string_view Text) {
 
 std::string JsonNumber(double Value) {
   char Text[32];
-  const auto End = std::to_chars(Text, Text + sizeof Text, Value).ptr;
-  return {Text, End};
+  const std::string_view Shortest(Text, std::to_chars(Text, Text + sizeof Text, Value).ptr);
+  // A whole number written plainly has every digit of its exact value; past
+  // 2^53 those can be more than the double needs.
+  if (Shortest.find_first_of(".e") != std::string_view::npos) {
+    return std::string(Shortest);
+  }
+  char Scientific[32];
+  const std::string_view Digits(
+      Scientific,
+      std::to_chars(Scientific, Scientific + sizeof Scientific, Value, std::chars_format::scientific).ptr);
+  const std::size_t E = Digits.find('e');
+  const std::size_t Needed = E - (Digits.find('.') < E ? 1 : 0) - (Digits.starts_with('-') ? 1 : 0);
+  const std::string_view Plain = Shortest.substr(Shortest.starts_with('-') ? 1 : 0);
+  if (Plain.substr(0, Plain.find_last_not_of('0') + 1).size() <= Needed) {
+    return std::string(Shortest);
+  }
+  std::string Exponent(Digits.substr(E + 1));
+  if (Exponent.starts_with('+')) {
+    Exponent.erase(0, 1);
+  }
+  Exponent.erase(0, std::min(Exponent.find_first_not_of('0'), Exponent.size() - 1));
+  return std::string(Digits.substr(0, E + 1)) + Exponent;
 }
 
 std::string CsvField(std::string_view Text, char Delimiter) {
@@ -102,14 +124,6 @@ std::optional<std::u32string> DecodeUtf8(std::string_view Text) {
     I += Length;
   }
   return Decoded;
-}
-
-std::optional<char32_t> SingleCharacter(std::string_view Text) {
-  const auto Decoded = DecodeUtf8(Text);
-  if (!Decoded || Decoded->size() != 1) {
-    return std::nullopt;
-  }
-  return Decoded->front();
 }
 
 std::string CodePointNames(std::u32string_view Text) {

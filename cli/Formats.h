@@ -13,9 +13,12 @@
 //   Иди "x" -> "Иди \"x\""
 std::string JsonString(std::string_view Text);
 
-// A JSON number that reads back as exactly this double: the shortest text
-// that round-trips (std::to_chars without a precision).
+// A JSON number that reads back as exactly this double, with the fewest
+// significant digits that do (those of std::to_chars without a precision):
+// written plainly where that needs no more digits, else in scientific form
+// with an exponent of its own digits only (no '+').
 //   30.000000000000004 -> 30.000000000000004    0.1 -> 0.1    5 -> 5    1e-05 -> 1e-05
+//   4611686014132420608 (past 2^53, where whole numbers are 1024 apart) -> 4.6116860141324206e18
 // Only finite values, which is all a calculation gives.
 std::string JsonNumber(double Value);
 
@@ -34,10 +37,6 @@ std::size_t CharacterCount(std::string_view Text);
 // value past U+10FFFF).
 //   "e\xCC\x81" (e and a combining acute accent) -> U"e\u0301"    "\xFF" -> nothing
 std::optional<std::u32string> DecodeUtf8(std::string_view Text);
-
-// The one character of a text, when it is exactly one well-formed UTF-8
-// character; empty otherwise (no character, more than one, or bad UTF-8).
-std::optional<char32_t> SingleCharacter(std::string_view Text);
 
 // Code points as Unicode writes them, separated by spaces.
 //   U"e\u0301" -> "U+0065 U+0301"    U"\U0001F600" -> "U+1F600"

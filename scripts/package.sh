@@ -37,6 +37,7 @@ expected=(
   share/man/man1/morvane-tabletki.1.gz
   share/doc/morvane-tabletki/copyright
   share/doc/morvane-tabletki/changelog.gz
+  share/bash-completion/completions/morvane-tabletki
 )
 for s in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${s}x${s}/apps/morvane-tabletki.png")
@@ -57,6 +58,9 @@ version=$("$tmp/usr/bin/morvane-tabletki" --version | cut -d' ' -f2)
 grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release entry for version $version"
 "$root/scripts/check-binaries.sh" "$tmp/usr/bin/morvane-tabletki"
+bash --norc --noprofile -c '. "$1" && complete -p morvane-tabletki' bash \
+  "$tmp/usr/share/bash-completion/completions/morvane-tabletki" >/dev/null ||
+  fail "the bash completion does not complete morvane-tabletki"
 
 phase "validate the menu entry and the metainfo"
 quietly "desktop-file-validate" desktop-file-validate "$tmp/usr/share/applications/morvane-tabletki.desktop"

@@ -10,6 +10,7 @@
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
 #include "ui/platform/NativeWindow.h"
+#include "ui/platform/QtPlatformChoice.h"
 #include "ui/platform/WindowIcon.h"
 
 namespace {
@@ -23,6 +24,7 @@ int &beforeQt(int &argc) {
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   chooseQtPlatform();
+  endCleanlyOnPlatformFailure();
   return argc;
 }
 
@@ -54,6 +56,7 @@ template <typename Window> Window &ProgramWindows::secondary(std::unique_ptr<Win
 }
 
 ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(beforeQt(argc), argv) {
+  stopEndingCleanlyOnPlatformFailure();
   // The windows are drawn for the classic Windows look: the radio group's
   // caption inside its frame and a lowered bevel.
   if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {

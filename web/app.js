@@ -72,7 +72,10 @@ async function press() {
   }
 }
 
-const headers = [...document.querySelectorAll("#Compare thead th")].map((th) => th.textContent ?? "");
+// The column headings, and which columns hold texts rather than numbers, as the core made them.
+const headings = /** @type {HTMLElement[]} */ ([...document.querySelectorAll("#Compare thead th")]);
+const headers = headings.map((th) => th.textContent ?? "");
+const textColumns = headings.map((th) => th.dataset.kind === "text");
 
 /** @param {string[][]} rows the cells of each row, the type first */
 function showComparison(rows) {
@@ -87,7 +90,8 @@ function showComparison(rows) {
         } else {
           cell.dataset.label = headers[column];
         }
-        if (column === 1 || column === 7) {
+        // The type is the row's header, aligned as one.
+        if (column > 0 && textColumns[column]) {
           cell.className = "text";
         }
         cell.textContent = text;

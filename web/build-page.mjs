@@ -31,9 +31,11 @@ const shotItems = texts.ShotItems.map(
   (/** @type {string} */ item, /** @type {number} */ i) =>
     `<label><input type="radio" name="RadioGroup1" id="RadioGroup1Item${i}" value="${i}">${escape(item)}</label>`
 ).join("\n");
-const compareHead = texts.CompareHeadings.map((/** @type {string} */ c) => `<th scope="col">${escape(c)}</th>`).join(
-  ""
-);
+// Each heading says whether its column holds numbers or texts; the page aligns the cells by it.
+const compareHead = texts.CompareHeadings.map(
+  (/** @type {string} */ c, /** @type {number} */ i) =>
+    `<th scope="col" data-kind="${texts.CompareNumbers[i] ? "number" : "text"}">${escape(c)}</th>`
+).join("");
 
 const template = read(join(here, "index.html"))
   .replace("<!--@SHOT_ITEMS@-->", shotItems)

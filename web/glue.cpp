@@ -17,6 +17,7 @@
 
 #include "calc/batch.h"
 #include "calc/compare.h"
+#include "calc/comparetable.h"
 #include "calc/format.h"
 #include "calc/shots.h"
 #include "calc/texts.h"
@@ -37,30 +38,17 @@ char32_t Separator(const std::wstring &Regional) {
   return ResolveDecimalSeparator(Text);
 }
 
-std::string_view ShotTypeText(std::int32_t Index) {
-  return Index >= 0 && Index < ShotTypeCount ? ShotItemTexts[static_cast<std::size_t>(Index)]
-                                             : std::string_view();
-}
-
-// The comparison's rows: type, Blessed, the five numbers, the verdict and the
-// break-even price, each as the text a cell shows. They cross to JavaScript
-// as one text, cells ended by U+001F and rows by U+001E (no cell holds
-// either), because a call through embind for each cell would cost several
-// times the comparison itself.
+// The comparison's rows, each cell as calc/comparetable.h makes it. They
+// cross to JavaScript as one text, cells ended by U+001F and rows by U+001E
+// (no cell holds either), because a call through embind for each cell would
+// cost several times the comparison itself.
 std::string CompareCells(const std::vector<TCompareRow> &Rows, char32_t Sep) {
   std::string Table;
-  const auto Cell = [&Table](std::string_view Text) {
-    Table += Text;
-    Table += '\x1F';
-  };
   for (const TCompareRow &Row : Rows) {
-    Cell(ShotTypeText(Row.ShotIndex));
-    Cell(Row.Blessed ? BlessedYes : BlessedNo);
-    for (const TResultLine &Line : ResultLines) {
-      Cell(FormatResultNumber(Row.Result.*Line.Member, Sep));
+    for (const std::string &Cell : CompareRowCells(Row, Sep)) {
+      Table += Cell;
+      Table += '\x1F';
     }
-    Cell(VerdictText(Row.Result.Verdict));
-    Cell(Row.BreakEven ? std::to_string(*Row.BreakEven) : std::string());
     Table += '\x1E';
   }
   return Table;
@@ -96,7 +84,9 @@ val Press(const std::string &Ore, const std::string &Crystal, const std::string 
   }
   Lines.set(Text(VerdictName), Text(VerdictText(Result.Verdict)));
   Answer.set("Lines", Lines);
-  // The texts passed CalculateBatch, so they pass for every type.
+  // The comparison has an outcome of its own, looked at rather than assumed
+  // from the calculation's (the command line does the same): without rows
+  // the page shows no table.
   const TCompareOutcome Compared = CompareShotTypes(Ore, Crystal, Count, Sell);
   const auto *Rows = std::get_if<std::vector<TCompareRow>>(&Compared);
   Answer.set("Rows", Rows != nullptr ? CompareCells(*Rows, Sep) : std::string());
@@ -104,7 +94,8 @@ val Press(const std::string &Ore, const std::string &Crystal, const std::string 
 }
 
 // The texts the page is built with: the shot type list, the comparison's
-// column headings in cell order, and the names the result labels carry.
+// columns in cell order (each heading, and whether it holds numbers), and the
+// names the result labels carry.
 val PageTexts() {
   val Texts = val::object();
   val Items = val::array();
@@ -113,17 +104,18 @@ val PageTexts() {
   }
   Texts.set("ShotItems", Items);
   val Headings = val::array();
+  val Numbers = val::array();
+  for (const TCompareColumn &Column : CompareColumns) {
+    Headings.call<void>("push", Text(Column.Heading));
+    Numbers.call<void>("push", Column.Number);
+  }
   val Names = val::array();
-  Headings.call<void>("push", Text(ShotTypeHeading));
-  Headings.call<void>("push", Text(BlessedHeading));
   for (const TResultLine &Line : ResultLines) {
-    Headings.call<void>("push", Text(Line.Heading));
     Names.call<void>("push", Text(Line.Name));
   }
-  Headings.call<void>("push", Text(VerdictHeading));
-  Headings.call<void>("push", Text(BreakEvenHeading));
   Names.call<void>("push", Text(VerdictName));
   Texts.set("CompareHeadings", Headings);
+  Texts.set("CompareNumbers", Numbers);
   Texts.set("ResultNames", Names);
   return Texts;
 }

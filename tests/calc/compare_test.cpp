@@ -11,6 +11,7 @@
 #include "calc/batch.h"
 #include "calc/breakeven.h"
 #include "calc/compare.h"
+#include "calc/comparetable.h"
 #include "calc/shots.h"
 
 namespace {
@@ -77,6 +78,31 @@ TEST(CompareShotTypes, FailsAsTheCalculationFails) {
   EXPECT_EQ(std::get<TConversionError>(Conversion).Message, "'12 ' is not a valid integer value");
   EXPECT_TRUE(std::holds_alternative<TRangeError>(CompareShotTypes("0", "1", "1", "1")));
   EXPECT_TRUE(std::holds_alternative<TRangeError>(CompareShotTypes("1", "1", "1", "-1")));
+}
+
+TEST(CompareTable, ColumnsAndCellsOfOneRow) {
+  std::vector<std::string_view> Headings;
+  std::string Kinds;
+  for (const TCompareColumn &Column : CompareColumns) {
+    Headings.push_back(Column.Heading);
+    Kinds += Column.Number ? 'n' : 't';
+  }
+  EXPECT_EQ(Headings,
+            (std::vector<std::string_view>{"Тип таблеток", "Blessed", "Себестоимость", "Руды", "Кристаллов",
+                                           "Стоимость всех", "Навар", "Диагноз", "Безубыточная цена"}));
+  EXPECT_EQ(Kinds, "ttnnnnntn");
+
+  const auto Rows = std::get<std::vector<TCompareRow>>(CompareShotTypes("100", "3000", "300", "30"));
+  ASSERT_EQ(Rows.front().ShotIndex, stSsC);
+  EXPECT_EQ(CompareRowCells(Rows.front(), U','), (TCompareCells{"SS C-grade", "нет", "11,6666666666667", "5",
+                                                                "1", "3500", "5500", "Иди банчить", "12"}));
+
+  // A Blessed row, and a break-even price that no whole price reaches.
+  TCompareRow Blessed{stSpsB, true, Rows.front().Result, std::nullopt};
+  const TCompareCells Cells = CompareRowCells(Blessed, U'.');
+  EXPECT_EQ((std::pair{Cells[0], Cells[1]}), (std::pair<std::string, std::string>{"SpS B-grade", "да"}));
+  EXPECT_EQ(Cells[2], "11.6666666666667");
+  EXPECT_EQ(Cells.back(), "");
 }
 
 } // namespace

@@ -14,6 +14,7 @@ import pathlib
 import re
 import subprocess
 import shlex
+import signal
 import sys
 import tempfile
 import unittest
@@ -136,8 +137,7 @@ class Calc(unittest.TestCase):
                     for token in re.findall(r'"Value": ([^}]+)}', out):
                         shortest = repr(float(token))
                         self.assertLessEqual(len(token), len(shortest), token)
-                        if re.search("[.eE]", token):
-                            self.assertEqual(significant_digits(token), significant_digits(shortest))
+                        self.assertEqual(significant_digits(token), significant_digits(shortest), token)
 
         _, out, _ = run(["calc", "100", "3000", "300", "30", "--type", "SpS B-grade", "--json"])
         data = json.loads(out)
@@ -147,6 +147,16 @@ class Calc(unittest.TestCase):
         self.assertEqual(data["Profit"]["Value"].hex(), (-1.0658141036401503e-12).hex())
         _, out, _ = run(["calc", "1", "1", "1", "1", "--json"])
         self.assertEqual((json.loads(out)["ShotType"], json.loads(out)["ShotIndex"]), (None, -1))
+
+    def test_json_values_past_2_to_the_53_have_only_the_digits_they_need(self):
+        # Whole doubles there are 1024 apart: the exact integer has more digits than reading it back needs.
+        out = run(["calc", "1", "1", "2147483647", "2147483647", "--json"])[1]
+        self.assertIn('"Profit": {"Text": "4.61168601413242E18", "Value": 4.6116860141324206e18}', out)
+        self.assertEqual(json.loads(out)["Profit"]["Value"], 4611686014132420608)
+        for row in json.loads(run(["compare", "2147483647", "2147483647", "2147483647", "2147483647", "--json"])[1])["Rows"]:
+            for name in NUMBER_NAMES:
+                value = row[name]["Value"]
+                self.assertEqual(significant_digits(repr(float(value))), significant_digits(repr(value)), (row["ShotType"], name))
 
     def test_every_index_and_item_text_selects_its_type(self):
         for index, item in enumerate(TYPES):
@@ -277,13 +287,63 @@ class Failures(unittest.TestCase):
                                  f"morvane-tabletki: unknown shot type '{value}'; --type takes an item text "
                                  f"such as 'SpS B-grade' or an index 0-{len(TYPES) - 1}")
 
-    def test_separator_that_is_not_utf8(self):
+    def test_arguments_that_are_not_utf8(self):
         if len(PROGRAM) > 1:
             self.skipTest("under an emulator: a Windows command line is UTF-16, never bytes that are not UTF-8")
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", b"--separator", b"\xff"],
-                                env=env, capture_output=True, timeout=60)
-        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        # (option, value, what the message shows of it)
+        for option, value, shown in [(b"--separator", b"\xff", "the one given is not UTF-8"),
+                                     (b"--type", b"\xff\xd0x", "'<0xFF><0xD0>x'")]:
+            with self.subTest(option=option):
+                result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", option, value],
+                                        env=env, capture_output=True, timeout=60)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(shown, result.stderr.decode("utf-8"))
+
+    def test_quoted_arguments_cannot_steer_the_terminal_or_flood_the_message(self):
+        # (arguments, what the reason line shows of the argument)
+        long = "a" * 131071
+        for args, shown in [
+            (["calc", "1", "1", "1", "1", "--type", "\x1b[2J"], "'<U+001B>[2J'"),
+            (["calc", "1", "1", "1", "1", "--js\non"], "'--js<U+000A>on'"),
+            (["--js\non"], "'--js<U+000A>on'"),
+            (["calc", "1", "1", "1", "1", "--type", "SpS\u202eedarg-D"], "'SpS<U+202E>edarg-D'"),
+            (["calc", "1", "1", "1", "1", "--type", "\u0085x\u2028"], "'<U+0085>x<U+2028>'"),
+            (["calcx\r"], "'calcx<U+000D>'"),
+            # The window's message for a value that is not an integer quotes it too.
+            (["calc", "1\x1b[2J", "1", "1", "1"], "'1<U+001B>[2J' is not a valid integer value."),
+            (["compare", "1", "1", "1", "x" * 50], "'" + "x" * 32 + "...' (50 characters) is not a valid integer value."),
+            (["calc", "1", "1", "1", "1", "--type", long], "'" + "a" * 32 + "...' (131071 characters)"),
+            (["calc", "1", "1", "1", "1", "--separator", long],
+             "'" + "a" * 32 + "...' (131071 characters) is U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 ..."),
+        ]:
+            with self.subTest(args=[a[:20] for a in args]):
+                status, out, err = run(args)
+                self.assertEqual((status, out), (2, ""))
+                lines = err.splitlines()
+                self.assertEqual(len(lines), 1 if "valid integer" in shown else 2, err[:400])
+                self.assertIn(shown, lines[0])
+                self.assertLess(len(err), 400)
+                self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f-\x9f\u2028\u2029\u202a-\u202e]")
+
+    def test_help_and_version_with_a_value_say_they_take_none(self):
+        for args, name in [(["--help=1"], "--help"), (["--version=1"], "--version"), (["--help="], "--help"),
+                           (["calc", "1", "1", "1", "1", "--version=yes"], "--version"),
+                           (["compare", "--help=x", "1", "1", "1", "1"], "--help")]:
+            with self.subTest(args=args):
+                self.assertEqual(usage_failure(self, args, f"option {name} takes no value"),
+                                 f"morvane-tabletki: option {name} takes no value")
+
+    def test_a_qt_platform_that_does_not_exist_ends_with_a_message(self):
+        if len(PROGRAM) > 1:
+            self.skipTest("under an emulator: untried with the Windows build's platforms")
+        for args in (["-platform", "nosuch"], ["-platform", "--help"], ["--platform", "nosuch", "-reverse"]):
+            with self.subTest(args=args):
+                status, out, err = run(args)
+                self.assertEqual((status, out), (2, ""), err)
+                self.assertEqual(len(err.splitlines()), 1, err)
+                self.assertRegex(err, r"^morvane-tabletki: Qt has no platform of the name given by -platform or "
+                                      r"QT_QPA_PLATFORM; it has .*\boffscreen\b")
 
     @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
     def test_output_that_cannot_be_written_is_a_failure(self):
@@ -385,6 +445,31 @@ class Separators(unittest.TestCase):
             with self.subTest(separator=repr(separator)):
                 usage_failure(self, self.ARGS + [separator], f"--separator cannot be {shown}: ")
 
+    def test_separators_are_refused_by_unicode_category(self):
+        # (separator, why): a digit of any script, look-alike signs, format,
+        # combining and space characters, line and paragraph separators, noncharacters.
+        for separator, why in [("\u0663", "a digit"), ("\uff10", "a digit"), ("\uff19", "a digit"),
+                               ("\u0966", "a digit"), ("\U0001D7CE", "a digit"),
+                               ("\u2212", "a plus or minus sign"), ("\uff0b", "a plus or minus sign"),
+                               ("\uff0d", "a plus or minus sign"),
+                               ("\u200b", "a format character"), ("\ufeff", "a format character"),
+                               ("\u2060", "a format character"), ("\u202e", "a format character"),
+                               ("\u00ad", "a format character"), ("\u0301", "a combining mark"),
+                               ("\u20dd", "a combining mark"), ("\u2009", "a space"), ("\u3000", "a space"),
+                               ("\u2028", "a line or paragraph separator"), ("\u2029", "a line or paragraph separator"),
+                               ("\ufdd0", "a noncharacter"), ("\ufffe", "a noncharacter"),
+                               ("\U0010ffff", "a noncharacter")]:
+            with self.subTest(separator=ascii(separator)):
+                line = usage_failure(self, self.ARGS + [separator], "--separator cannot be ")
+                self.assertIn(f"U+{ord(separator):04X}", line)
+                self.assertIn(": " + why, line)
+        # What reads as a separator: the Arabic one, a middle dot, an apostrophe, a slash, a letter.
+        for separator in ("\u066b", "\u00b7", "'", "/", "\u00e9", "_"):
+            with self.subTest(separator=ascii(separator)):
+                status, out, _ = run(self.ARGS + [separator])
+                self.assertEqual(status, 0)
+                self.assertIn(f"Навар, аден: -0{separator}02\n", out)
+
     def test_a_character_of_several_code_points_is_named_by_them(self):
         decomposed = "e\u0301"  # looks like é: e and a combining acute accent
         usage_failure(self, self.ARGS + [decomposed],
@@ -398,9 +483,11 @@ class Separators(unittest.TestCase):
 
 
 class Output(unittest.TestCase):
-    def test_a_closed_pipe_is_a_failure_with_a_message(self):
+    def test_a_reader_that_stops_early_ends_the_program_quietly(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        for args in (["compare", "1", "1", "1", "1"], ["--help"]):
+        # On Linux SIGPIPE ends it, as it ends the shell's own tools; on Windows the failed write does.
+        quiet = 1 if len(PROGRAM) > 1 else -signal.SIGPIPE
+        for args in (["compare", "1", "1", "1", "1"], ["--help"], ["compare", "1", "1", "1", "1", "--json"]):
             with self.subTest(args=args):
                 reading, writing = os.pipe()
                 os.close(reading)  # nobody will read: every write fails
@@ -409,8 +496,17 @@ class Output(unittest.TestCase):
                                             timeout=60)
                 finally:
                     os.close(writing)
-                self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertIn(b"could not be written", result.stderr)
+                self.assertEqual((result.returncode, result.stderr), (quiet, b""))
+
+    def test_a_reader_that_takes_it_all_gets_it_all(self):
+        for args in (["compare", "2147483647", "1", "1", "1", "--json"], ["--help"],
+                     ["compare", "1", "1", "1", "1", "--spreadsheet"]):
+            with self.subTest(args=args):
+                status, out, err = run(args)
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(out.endswith("\n"))
+                if "--json" in args:
+                    self.assertEqual(len(json.loads(out)["Rows"]), 15)
 
     def test_spreadsheet_csv_has_a_bom_and_splits_at_the_regional_list_separator(self):
         args = ["compare", "100", "3000", "300", "30"]
@@ -457,8 +553,9 @@ class HelpAndVersion(unittest.TestCase):
             with self.subTest(where, command=command):
                 words = shlex.split(command)
                 self.assertEqual(words[0], "morvane-tabletki")
-                if ">" in words:
-                    words = words[:words.index(">")]
+                for end in (">", "|"):
+                    if end in words:
+                        words = words[:words.index(end)]
                 status, out, err = run(words[1:])
                 self.assertEqual((status, err), (0, ""))
                 lines = out.splitlines()
@@ -494,6 +591,40 @@ class HelpAndVersion(unittest.TestCase):
             text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
             lines += text.splitlines() + [""]
         self.check_samples(self.samples(lines), "manual page")
+
+    def test_help_lines_fit_80_columns(self):
+        for number, line in enumerate(run(["--help"])[1].splitlines(), 1):
+            self.assertLessEqual(len(line), 80, f"line {number}: {line}")
+
+    @staticmethod
+    def manual_page():
+        return (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
+            encoding="utf-8")
+
+    def test_manual_page_names_the_options_of_the_help(self):
+        # The help's options come from the program's option table: each entry is
+        # "  NAMES [VALUE]" in a column of its own.
+        help_text = run(["--help"])[1]
+        section = help_text.split("\nOptions (")[1].split("\n\n")[0]
+        in_help = set()
+        for names, value in re.findall(r"^  ((?:-\S+, )?--[a-z-]+)(?: ([A-Z]+))?  ", section, re.M):
+            in_help.add((tuple(names.split(", ")), value))
+        self.assertGreaterEqual(len(in_help), 8, section)
+        # In the manual: ".TP" then ".B --name", ".BI --name \" VALUE\"" or ".BR -h \", \" --help".
+        page = self.manual_page().replace("\\-", "-")
+        in_page = set()
+        for line in re.findall(r"^\.TP\n(\.B[IR]? -.*)$", page, re.M):
+            words = re.findall(r'-[\w-]+|"\s*[A-Z]+"', line)
+            names = tuple(w for w in words if w.startswith("-"))
+            value = "".join(w.strip('" ') for w in words if w.startswith('"'))
+            in_page.add((names, value))
+        self.assertEqual(in_page, in_help)
+
+    def test_manual_page_lists_the_shot_types_and_the_value_after_equals(self):
+        page = self.manual_page().replace("\\-", "-")
+        for index, item in enumerate(TYPES):
+            self.assertTrue(re.search(rf"(?m)^\.IP {index}\b.*\n{re.escape(item)}$", page), f"{index} {item}")
+        self.assertIn("--type=2", page)
 
     def test_version(self):
         status, out, err = run(["--version"])

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Echo.h"
 #include "cli/Formats.h"
 
 namespace {
@@ -44,18 +45,65 @@ TEST(DecodeUtf8, TakesWellFormedTextAndRefusesEveryMalformedSequence) {
   }
 }
 
-TEST(SingleCharacter, IsOneCodePointNotOneLetterOnTheScreen) {
-  EXPECT_EQ(SingleCharacter("\xC3\xA9"), U'\u00E9');
-  EXPECT_EQ(SingleCharacter("e\xCC\x81"), std::nullopt);
-  EXPECT_EQ(SingleCharacter(""), std::nullopt);
-  EXPECT_EQ(SingleCharacter("\xFF"), std::nullopt);
-}
-
 TEST(CodePointNames, WritesAtLeastFourUpperCaseHexDigits) {
   EXPECT_EQ(CodePointNames(U"e\u0301"), "U+0065 U+0301");
   EXPECT_EQ(CodePointNames(std::u32string(1, U'\0')), "U+0000");
   EXPECT_EQ(CodePointNames(U"\U0001F600\U0010FFFF"), "U+1F600 U+10FFFF");
   EXPECT_EQ(CodePointNames(U""), "");
+}
+
+struct TJsonNumberCase {
+  const char *Name;
+  double Value;
+  std::string_view Json;
+};
+
+TEST(JsonNumber, HasTheFewestDigitsThatReadBack) {
+  const TJsonNumberCase Cases[] = {
+      {"whole", 5, "5"},
+      {"whole with zeros", 9000, "9000"},
+      {"just above 30", 30.000000000000004, "30.000000000000004"},
+      {"a tenth", 0.1, "0.1"},
+      {"small", 1e-05, "1e-05"},
+      {"negative small", -1.0658141036401503e-12, "-1.0658141036401503e-12"},
+      {"2^53, every digit needed", 9007199254740992.0, "9007199254740992"},
+      {"past 2^53, plain with no digit to spare", 123456789012345680.0, "123456789012345680"},
+      {"past 2^53, where plain has digits to spare", 4611686014132420608.0, "4.6116860141324206e18"},
+      {"negative past 2^53", -4611686014132420608.0, "-4.6116860141324206e18"},
+      {"2^63", 9223372036854775808.0, "9.223372036854776e18"},
+      {"large and short", 1e22, "1e+22"},
+  };
+  for (const TJsonNumberCase &Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(JsonNumber(Case.Value), Case.Json);
+  }
+}
+
+struct TQuotedCase {
+  const char *Name;
+  std::string Text;
+  std::string Shown;
+};
+
+TEST(Quoted, ShowsWhatWouldActOnTheTerminalAndCutsLongTexts) {
+  const TQuotedCase Cases[] = {
+      {"plain", "--bogus", "'--bogus'"},
+      {"empty", "", "''"},
+      {"escape sequence", "\x1B[2J", "'<U+001B>[2J'"},
+      {"line break", "--js\non", "'--js<U+000A>on'"},
+      {"NUL", std::string("a\0b", 3), "'a<U+0000>b'"},
+      {"C1 control and DEL", "\xC2\x9B\x7F", "'<U+009B><U+007F>'"},
+      {"right-to-left override", "a\xE2\x80\xAE", "'a<U+202E>'"},
+      {"bytes that are not UTF-8", "\xFF\xD0x", "'<0xFF><0xD0>x'"},
+      {"Cyrillic and an accent stay", "руда e\xCC\x81", "'руда e\xCC\x81'"},
+      {"40 characters stay whole", std::string(40, 'a'), "'" + std::string(40, 'a') + "'"},
+      {"41 are cut", std::string(41, 'a'), "'" + std::string(32, 'a') + "...' (41 characters)"},
+      {"characters, not bytes", std::string(20, 'a') + "ж", "'" + std::string(20, 'a') + "ж'"},
+  };
+  for (const TQuotedCase &Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(Quoted(Case.Text), Case.Shown);
+  }
 }
 
 struct TCsvCase {

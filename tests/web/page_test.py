@@ -366,6 +366,7 @@ class WindowChecks:
             self.assertTrue(self.el("CheckBox1").is_selected())
 
     def test_comparison_table(self):
+        self.driver.set_window_size(1280, 900)
         self.open()
         self.assertFalse(self.el("Compare").is_displayed())
         self.fill("100", "3000", "300", "30")
@@ -376,8 +377,11 @@ class WindowChecks:
             return {caption: t.caption && t.caption.textContent,
                     head: [...t.tHead.rows[0].cells].map(c => [c.tagName, c.scope, c.textContent]),
                     rows: [...t.tBodies[0].rows].map(r => [...r.cells].map(c => c.textContent)),
-                    rowHeads: [...t.tBodies[0].rows].map(r => r.cells[0].tagName + ':' + r.cells[0].scope)};"""
+                    rowHeads: [...t.tBodies[0].rows].map(r => r.cells[0].tagName + ':' + r.cells[0].scope),
+                    align: [...t.tBodies[0].rows[0].cells].map(c => getComputedStyle(c).textAlign)};"""
         )
+        # Texts to the left, numbers to the right, as the core marks its columns.
+        self.assertEqual(table["align"], ["left", "left"] + ["right"] * 5 + ["left", "right"])
         self.assertTrue(table["caption"])
         self.assertEqual([h[:2] for h in table["head"]], [["TH", "col"]] * 9)
         self.assertEqual(set(table["rowHeads"]), {"TH:row"})

@@ -20,6 +20,16 @@ bool platformNeedsDisplay(const QByteArray &platform);
 // false.
 bool unixDisplayAvailable(int argc, char *argv[]);
 
+// Qt ends the program with abort(), and a core dump, when it cannot start the
+// platform it was asked for. While the QApplication is being built this turns
+// that into one line on standard error and an exit: status 2 when Qt has no
+// platform of the name given (a -platform NAME or QT_QPA_PLATFORM that does
+// not exist, "-platform --help" among them), else 1 (the platform exists but
+// would not start, as xcb without a reachable display). The second call puts
+// the message handler back as it was.
+void endCleanlyOnPlatformFailure();
+void stopEndingCleanlyOnPlatformFailure();
+
 // What a Unix desktop session offers, as its environment says.
 struct DesktopSession {
   QByteArray sessionType;    // XDG_SESSION_TYPE

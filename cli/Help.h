@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The help: what -h and --help write. Its list of options comes from the
+// option table (cli/Options.h), its shot types and JSON keys from the core's
+// tables. No line is wider than HelpWidth columns.
+
+inline constexpr std::size_t HelpWidth = 80;
+
+// The line a usage error ends with.
+inline constexpr std::string_view UsageLine =
+    "Usage: morvane-tabletki calc|compare ORE CRYSTAL COUNT SELL [OPTION...] (see morvane-tabletki --help)";
+
+std::string HelpText();
