@@ -1348,6 +1348,7 @@ void MonkeyTest::randomUse() {
 
 int main(int argc, char *argv[]) {
   ProgramApplication app(argc, argv);
+  useTestLanguage();
   const QByteArray role = childRole();
   if (role == "explore") {
     return exploreChild(childFile());
