@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Версия 0.9 альфа, идёт тестинг и фиксинг</source>
-        <translation>Version 0.9 alpha, testing and fixing under way</translation>
+        <translation>Version 0.9 alpha: testing and fixing</translation>
     </message>
     <message>
         <source>Благодарности: сообществу игроков, ...</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Данные введены некорректно. Заряжай мозги!</source>
-        <translation>The data are entered wrongly. Recharge your brain!</translation>
+        <translation>Data entered wrongly. Recharge your brain!</translation>
     </message>
 </context>
 </TS>
