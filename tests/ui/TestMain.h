@@ -72,8 +72,9 @@ protected:
 };
 
 // The interface language the tests run in, whatever the user's: Russian, the
-// language of the source texts.
-inline void useTestLanguage(const QString &language = QStringLiteral("ru")) {
+// language of the source texts, unless TABLETKI_TEST_LANGUAGE names another.
+inline void useTestLanguage(const QString &language = qEnvironmentVariable("TABLETKI_TEST_LANGUAGE",
+                                                                           QStringLiteral("ru"))) {
   if (!installLanguage(language)) {
     qFatal("no catalogue for %s", qPrintable(language));
   }
