@@ -2,6 +2,7 @@
 #include "i18n/Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
@@ -25,7 +26,19 @@ QString &installedCode() {
 } // namespace
 
 const QStringList &availableLanguages() {
-  static const QStringList languages{QStringLiteral("ru"), QStringLiteral("en")};
+  // Each catalogue compiled in is a language; a new one needs no code.
+  static const QStringList languages = [] {
+    QStringList found{QStringLiteral("ru")};
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tabletki_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+      const QString code = file.mid(9, file.size() - 9 - 3);
+      if (!found.contains(code)) {
+        found.append(code);
+      }
+    }
+    return found;
+  }();
   return languages;
 }
 

@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-// The languages the catalogue has, by code; the first is the one shown when
-// the user prefers none of them.
+// The languages the catalogue has, by code, from the catalogues compiled in:
+// Russian first, the one shown when the user prefers none of them, then the
+// others in the order of their codes.
 const QStringList &availableLanguages();
 
 // The first of `preferred` (BCP 47 tags, as QLocale::uiLanguages() gives
