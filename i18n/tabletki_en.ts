@@ -217,4 +217,11 @@
         <translation>Data entered wrongly. Recharge your brain!</translation>
     </message>
 </context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</source>
+        <translation>Every shot type at these prices, by profit: the selling price from which there is no loss</translation>
+    </message>
+</context>
 </TS>

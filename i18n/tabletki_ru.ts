@@ -217,4 +217,11 @@
         <translation>Данные введены некорректно. Заряжай мозги!</translation>
     </message>
 </context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</source>
+        <translation>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</translation>
+    </message>
+</context>
 </TS>

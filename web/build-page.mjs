@@ -4,13 +4,17 @@
 //               the icons, manifest.webmanifest and sw.js;
 //   OUT/morvane-tabletki-VERSION.html, the same page in one file.
 // The shot type list and the comparison's headings are written into the page
-// from the core itself, so the page holds no second copy of them.
+// from the core itself, and every other text from the catalogue (i18n/*.ts
+// and the windows' .ui files, through catalogue.mjs), so the page holds no
+// second copy of them. A text the catalogue lacks in any language stops the
+// build.
 //
 // Usage: node build-page.mjs CORE_DIR OUT_DIR VERSION
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { readCatalogue, sourceLanguage } from "./catalogue.mjs";
 
 const [coreDir, outDir, version] = process.argv.slice(2);
 if (!coreDir || !outDir || !version) {
@@ -35,7 +39,22 @@ const compareHead = texts.CompareHeadings.map((/** @type {string} */ c) => `<th 
   ""
 );
 
-const template = read(join(here, "index.html"))
+const catalogue = readCatalogue(join(here, ".."));
+const page = read(join(here, "index.html"));
+for (const [name, byLanguage] of catalogue.texts) {
+  const text = /** @type {string} */ (byLanguage.get(sourceLanguage));
+  if (text.length > 1 && page.includes(text)) {
+    throw new Error(`index.html holds a copy of ${name}, "${text}"; name it as {{${name}}}`);
+  }
+}
+const template = page
+  .replace(/\{\{([\w.]+)\}\}/g, (_, /** @type {string} */ name) => {
+    const text = catalogue.texts.get(name)?.get(sourceLanguage);
+    if (text === undefined) {
+      throw new Error(`index.html names the text ${name}, which is no window's and not in page-texts.js`);
+    }
+    return escape(text);
+  })
   .replace("<!--@SHOT_ITEMS@-->", shotItems)
   .replace("<!--@COMPARE_HEAD@-->", compareHead);
 // Each result the core names has its one label on the page, and no label a name the core lacks.
