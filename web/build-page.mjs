@@ -14,7 +14,7 @@ import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { readCatalogue, sourceLanguage } from "./catalogue.mjs";
+import { languageName, pageCatalogue, readCatalogue, sourceLanguage } from "./catalogue.mjs";
 
 const [coreDir, outDir, version] = process.argv.slice(2);
 if (!coreDir || !outDir || !version) {
@@ -40,6 +40,15 @@ const compareHead = texts.CompareHeadings.map((/** @type {string} */ c) => `<th 
 );
 
 const catalogue = readCatalogue(join(here, ".."));
+// The source language first, then the others; each link names its language in itself.
+const languages = [sourceLanguage, ...catalogue.languages.filter((language) => language !== sourceLanguage)];
+const languageSwitch = languages
+  .map((l) => `<a href="?lang=${l}" lang="${l}" hreflang="${l}" data-language="${l}">${escape(languageName(l))}</a>`)
+  .join(" | ");
+// Data, not script: the page reads it with JSON.parse. "<" never ends the block early.
+const catalogueScript = `<script type="application/json" id="Catalogue">${JSON.stringify(
+  pageCatalogue(catalogue)
+).replace(/</g, "\\u003c")}</script>`;
 const page = read(join(here, "index.html"));
 for (const [name, byLanguage] of catalogue.texts) {
   const text = /** @type {string} */ (byLanguage.get(sourceLanguage));
@@ -56,7 +65,9 @@ const template = page
     return escape(text);
   })
   .replace("<!--@SHOT_ITEMS@-->", shotItems)
-  .replace("<!--@COMPARE_HEAD@-->", compareHead);
+  .replace("<!--@COMPARE_HEAD@-->", compareHead)
+  .replace("<!--@LANGUAGES@-->", () => languageSwitch)
+  .replace("<!--@CATALOGUE@-->", () => catalogueScript);
 // Each result the core names has its one label on the page, and no label a name the core lacks.
 const labelNames = [...template.matchAll(/data-result="([^"]*)"/g)].map((m) => m[1]).sort();
 if (JSON.stringify(labelNames) !== JSON.stringify([...texts.ResultNames].sort())) {

@@ -138,3 +138,46 @@ export function readCatalogue(root) {
   const calc = new Map(languages.map((language, i) => [language, catalogues[i].get("calc") ?? new Map()]));
   return { languages, texts, calc };
 }
+
+/**
+ * What the page needs to show itself in any language: for each language, each
+ * Russian text the page may show (a named text, or one of the core's) with its
+ * text in that language. Throws when one Russian text would have two.
+ * @param {ReturnType<typeof readCatalogue>} catalogue
+ * @returns {Record<string, Record<string, string>>}
+ */
+export function pageCatalogue(catalogue) {
+  /** @type {Record<string, Record<string, string>>} */
+  const page = {};
+  for (const language of catalogue.languages) {
+    /** @type {Record<string, string>} */
+    const texts = {};
+    const add = (/** @type {string} */ source, /** @type {string} */ text) => {
+      if (source in texts && texts[source] !== text) {
+        throw new Error(`"${source}" has two texts in ${language}: "${texts[source]}" and "${text}"`);
+      }
+      texts[source] = text;
+    };
+    for (const byLanguage of catalogue.texts.values()) {
+      const source = /** @type {string} */ (byLanguage.get(sourceLanguage));
+      const text = /** @type {string} */ (byLanguage.get(language));
+      if (source !== text || language === sourceLanguage) {
+        add(source, text);
+      }
+    }
+    for (const [source, text] of catalogue.calc.get(language) ?? []) {
+      add(source, text);
+    }
+    page[language] = texts;
+  }
+  return page;
+}
+
+/**
+ * Each language's name in itself, with a capital: "Русский", "English".
+ * @param {string} language @returns {string}
+ */
+export function languageName(language) {
+  const name = new Intl.DisplayNames([language], { type: "language" }).of(language) ?? language;
+  return name.charAt(0).toLocaleUpperCase(language) + name.slice(1);
+}
