@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,8 @@ QString translatedText(std::string_view calcText);
 
 // The program's arguments split into a "--language CODE" (or
 // "--language=CODE") option and the rest, in their order; argv[0] stays
-// first. The option is looked for only before "--".
+// first. The option is looked for only before "--", and only its first time:
+// a second is left among the rest, for the command line to refuse.
 struct LanguageArgument {
   std::vector<char *> others;       // the rest, followed by a null pointer
   std::optional<std::string> value; // CODE, when the option is given
@@ -54,6 +56,7 @@ LanguageArgument takeLanguageArgument(int argc, char **argv);
 
 // The language the windows show for `argument`: its value when it names one
 // the catalogue has, else the first of the user's preferred interface
-// languages (QLocale::system().uiLanguages()) that it has, else Russian. Empty when
-// the option is given without a value or with one the catalogue lacks.
+// languages (QLocale::system().uiLanguages()) that it has, else Russian.
+// Empty when the option is given without a value or with one the catalogue
+// lacks.
 QString interfaceLanguage(const LanguageArgument &argument);

@@ -223,5 +223,9 @@
         <source>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</source>
         <translation>Every shot type at these prices, by profit: the selling price from which there is no loss</translation>
     </message>
+    <message>
+        <source>Расчёт таблеток</source>
+        <translation>Shot Calculator</translation>
+    </message>
 </context>
 </TS>

@@ -223,5 +223,9 @@
         <source>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</source>
         <translation>Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка</translation>
     </message>
+    <message>
+        <source>Расчёт таблеток</source>
+        <translation>Расчёт таблеток</translation>
+    </message>
 </context>
 </TS>

@@ -52,10 +52,19 @@ const textNodes = (() => {
 })();
 const switchLinks = /** @type {HTMLAnchorElement[]} */ ([...document.querySelectorAll("#Languages a")]);
 
+const manifestLink = /** @type {HTMLLinkElement | null} */ (document.querySelector('link[rel="manifest"]'));
+// The source language's; build-page.mjs names the others' after it (x.en.webmanifest).
+const manifestHref = manifestLink?.getAttribute("href") ?? "";
+
 /** @param {string} chosen */
 function showLanguage(chosen) {
   language = chosen;
   document.documentElement.lang = chosen;
+  // The installed app's name in this language; the page in one file has no manifest.
+  manifestLink?.setAttribute(
+    "href",
+    chosen === sourceLanguage ? manifestHref : manifestHref.replace(/\.webmanifest$/, `.${chosen}.webmanifest`)
+  );
   for (const { node, source } of textNodes) {
     node.data = node.data.replace(node.data.trim(), translated(source));
   }
@@ -362,7 +371,7 @@ addEventListener("hashchange", () => {
 openLink();
 
 // Only the site has a service worker; the page in one file has no manifest either.
-if ("serviceWorker" in navigator && document.querySelector('link[rel="manifest"]')) {
+if ("serviceWorker" in navigator && manifestLink) {
   // Where it cannot register (a server that is neither HTTPS nor localhost) the page works online only.
   navigator.serviceWorker.register("sw.js").catch(() => {});
 }

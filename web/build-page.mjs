@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Assembles the browser edition from the page's sources and the built core:
 //   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm,
-//               the icons, manifest.webmanifest and sw.js;
+//               the icons, manifest.webmanifest (one per language) and sw.js;
 //   OUT/morvane-tabletki-VERSION.html, the same page in one file.
 // The shot type list and the comparison's headings are written into the page
 // from the core itself, and every other text from the catalogue (i18n/*.ts
@@ -105,12 +105,27 @@ copyFileSync(join(coreDir, "tabletki-core.wasm"), join(site, "tabletki-core.wasm
 for (const [name, from] of Object.entries(icons)) {
   copyFileSync(from, join(site, name));
 }
-copyFileSync(join(here, "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+// One manifest per language, from the catalogue: manifest.webmanifest in
+// Russian, manifest.en.webmanifest and so on; app.js links the page's own.
+const manifestTemplate = read(join(here, "manifest.webmanifest"));
+/** @param {string} language */
+const manifestName = (language) =>
+  language === sourceLanguage ? "manifest.webmanifest" : `manifest.${language}.webmanifest`;
+for (const language of languages) {
+  const manifest = manifestTemplate.replace(/\{\{([\w.]+)\}\}/g, (_, /** @type {string} */ name) => {
+    const text = name === "lang" ? language : catalogue.texts.get(name)?.get(language);
+    if (text === undefined) {
+      throw new Error(`manifest.webmanifest names the text ${name}, which the catalogue lacks`);
+    }
+    return JSON.stringify(text).slice(1, -1);
+  });
+  writeFileSync(join(site, manifestName(language)), manifest);
+}
 
 // The service worker keeps every file the page loads; a new build is a new
 // cache. The two large icons are for installing only, and are not sent before.
 const cached = ["./", "index.html", "style.css", "app.js", "tabletki-core.js", "tabletki-core.wasm",
-  "manifest.webmanifest", "icon-32.png", "er-16.png", "about-16.png"];
+  ...languages.map(manifestName), "icon-32.png", "er-16.png", "about-16.png"];
 const digest = createHash("sha256");
 for (const name of cached.slice(1)) {
   digest.update(name).update(readFileSync(join(site, name)));

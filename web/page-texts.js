@@ -5,6 +5,8 @@
 // ({{page.CompareCaption}}). Plain old JavaScript, as lupdate reads it.
 /* global QT_TRANSLATE_NOOP */
 var pageTexts = {
+  // The installed app's name where there is little room, beside the window's caption.
+  ShortName: QT_TRANSLATE_NOOP("page", "Расчёт таблеток"),
   CompareCaption: QT_TRANSLATE_NOOP(
     "page",
     "Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка"

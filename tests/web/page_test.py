@@ -773,6 +773,17 @@ class SiteChecks:
         self.assertEqual(manifest["display"], "standalone")
         self.assertEqual({i["sizes"] for i in manifest["icons"]}, {"192x192", "512x512"})
 
+    def test_manifest_in_the_page_language(self):
+        english = json.loads((SITE / "manifest.en.webmanifest").read_text())
+        self.assertEqual((english["name"], english["short_name"], english["lang"]),
+                         ("Morvane II: Shot Calculator", "Shot Calculator", "en"))
+        russian = json.loads((SITE / "manifest.webmanifest").read_text())
+        self.assertEqual((russian["short_name"], russian["lang"]), ("Расчёт таблеток", "ru"))
+        for language, name in (("en", "manifest.en.webmanifest"), ("ru", "manifest.webmanifest")):
+            with self.subTest(language):
+                self.open(language=language)
+                self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"), name)
+
     def test_quit_where_the_page_has_a_window_of_its_own(self):
         # --app gives the page a window of its own, as an installed app has.
         driver = start_chromium(self.language, app=self.url)
