@@ -54,17 +54,21 @@ QString chooseLanguage(const QStringList &preferred) {
 }
 
 bool installLanguage(const QString &language) {
-  if (QCoreApplication::instance() == nullptr || !availableLanguages().contains(language)) {
+  if (!availableLanguages().contains(language)) {
     return false;
   }
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QStringLiteral(":/i18n/tabletki_%1.qm").arg(language))) {
     return false;
   }
-  if (installedTranslator()) {
-    QCoreApplication::removeTranslator(installedTranslator().get());
+  // Without an application (the command line needs none) translatedText
+  // asks the translator itself.
+  if (QCoreApplication::instance() != nullptr) {
+    if (installedTranslator()) {
+      QCoreApplication::removeTranslator(installedTranslator().get());
+    }
+    QCoreApplication::installTranslator(translator.get());
   }
-  QCoreApplication::installTranslator(translator.get());
   installedTranslator() = std::move(translator);
   installedCode() = language;
   return true;
@@ -73,6 +77,11 @@ bool installLanguage(const QString &language) {
 QString installedLanguage() { return installedCode(); }
 
 QString translatedText(std::string_view calcText) {
+  if (QCoreApplication::instance() == nullptr && installedTranslator()) {
+    const QString shown = installedTranslator()->translate(TextContext, calcText.data());
+    return shown.isEmpty() ? QString::fromUtf8(calcText.data(), static_cast<qsizetype>(calcText.size()))
+                           : shown;
+  }
   return QCoreApplication::translate(TextContext, calcText.data());
 }
 

@@ -29,9 +29,10 @@ const QStringList &availableLanguages();
 QString chooseLanguage(const QStringList &preferred);
 
 // Shows `language` (one of availableLanguages()) from now on: installs its
-// catalogue on the running application, in place of any installed before.
-// Windows made afterwards show its texts. False if there is no application
-// or no such catalogue.
+// catalogue on the running application, if there is one, in place of any
+// installed before. Windows made afterwards show its texts; translatedText
+// gives them with or without an application. False if there is no such
+// catalogue.
 bool installLanguage(const QString &language);
 
 // The language installLanguage() last installed; empty before.
