@@ -32,13 +32,20 @@ QString fromUtf8(std::string_view text) {
 }
 
 // The label of `window` whose property `property` names the result `name`
-// ("CostPerShot", "Verdict"); the window description binds them so, and a
-// window without one is a broken description.
-AutoSizeLabel *labelFor(const QWidget &window, const char *property, std::string_view name) {
+// ("CostPerShot", "Verdict"), or null.
+AutoSizeLabel *findLabel(const QWidget &window, const char *property, std::string_view name) {
   for (AutoSizeLabel *label : window.findChildren<AutoSizeLabel *>()) {
     if (label->property(property).toString() == fromUtf8(name)) {
       return label;
     }
+  }
+  return nullptr;
+}
+
+// The same where the window description must have one: a result's own label.
+AutoSizeLabel *labelFor(const QWidget &window, const char *property, std::string_view name) {
+  if (AutoSizeLabel *label = findLabel(window, property, name)) {
+    return label;
   }
   qFatal("tabletki.ui has no label whose %s is %.*s", property, static_cast<int>(name.size()), name.data());
 }
@@ -68,10 +75,11 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
 
   // The captions the other front ends show too come from calc/texts.h, in the
   // interface language; the description holds their Russian for the designer.
+  // The two amounts have none of their own: they share a heading and units.
   for (std::size_t i = 0; i < ResultLines.size(); ++i) {
     resultLabels_[i] = labelFor(*this, "result", ResultLines[i].Name);
-    if (ResultLines[i].Name != "OreNeeded" && ResultLines[i].Name != "CrystalsNeeded") {
-      labelFor(*this, "captionOf", ResultLines[i].Name)->setText(translatedText(ResultLines[i].Caption));
+    if (AutoSizeLabel *caption = findLabel(*this, "captionOf", ResultLines[i].Name)) {
+      caption->setText(translatedText(ResultLines[i].Caption));
     }
   }
   verdictLabel_ = labelFor(*this, "result", VerdictName);
