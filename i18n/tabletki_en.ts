@@ -5,7 +5,7 @@
     <name>TAbout</name>
     <message>
         <source>Шеф-повары кухни Morvane 2</source>
-        <translation>The chefs of the Morvane 2 kitchen</translation>
+        <translation>The Morvane 2 kitchen chefs</translation>
     </message>
     <message>
         <source>Идея и программа для DOS: авторы калькулятора</source>

@@ -163,7 +163,7 @@ const EnglishRow englishTexts[] = {
     {"Er", "Label3", "Hint:"},
     {"Er", "Label4", "Unrecoverable error in the user's brain."},
     {"Er", "Button1", "Dang"},
-    {"About", "About", "The chefs of the Morvane 2 kitchen"},
+    {"About", "About", "The Morvane 2 kitchen chefs"},
     {"About", "Label1", "Idea and DOS program: the calculator's authors"},
     {"About", "Label2", "Interface and fixes: the project team"},
     {"About", "Label3", "and to everyone who took part in the testing."},
