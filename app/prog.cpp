@@ -1,15 +1,30 @@
 // SPDX-License-Identifier: MIT
+#include <cstdio>
+
 #include "cli/CommandLine.h"
+#include "i18n/Language.h"
 #include "ui/Startup.h"
 
 int main(int argc, char *argv[]) {
+  // --language is the windows' and the command line's alike. The command line
+  // reads it among its own options, so it gets every argument; the windows
+  // get the others.
+  LanguageArgument language = takeLanguageArgument(argc, argv);
+  int windowArgc = language.othersCount();
+  char **windowArgv = language.others.data();
   // Decided before any QApplication exists: the commands need no display.
-  if (WantsCommandLine(argc, argv)) {
+  if (WantsCommandLine(windowArgc, windowArgv)) {
     return RunCommandLine(argc, argv);
   }
-  if (!displayAvailable(argc, argv)) {
+  const QString code = interfaceLanguage(language);
+  if (code.isEmpty()) {
+    std::fputs("morvane-tabletki: --language takes ru or en\n", stderr);
+    return 2;
+  }
+  if (!displayAvailable(windowArgc, windowArgv)) {
     return 1;
   }
-  ProgramApplication app(argc, argv);
+  ProgramApplication app(windowArgc, windowArgv);
+  installLanguage(code);
   return runProgram(app);
 }

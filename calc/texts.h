@@ -12,13 +12,21 @@
 // result numbers with their names and captions in the main window's order,
 // and the message rules. All texts are UTF-8. The windows' .ui files carry
 // some of these words too; a test pins them to this file.
+//
+// The texts here are the Russian source texts of the catalogue (i18n/*.ts).
+// TABLETKI_TEXT marks each for lupdate, which reads it as QT_TRANSLATE_NOOP;
+// a front end shows it translated in the context TextContext. Names and the
+// item texts of calc/shots.h are the same in every language and unmarked.
+#define TABLETKI_TEXT(Context, Text) Text
+
+inline constexpr const char *TextContext = "calc";
 
 // The words of each verdict, indexed by TVerdict.
 inline constexpr std::array<std::string_view, 4> VerdictTexts = {
-    "Игрок болен",    // Ill
-    "Это несерьёзно", // NotSerious
-    "Прибыль низкая", // Low
-    "Иди банчить",    // GoSell
+    TABLETKI_TEXT("calc", "Игрок болен"),    // Ill
+    TABLETKI_TEXT("calc", "Это несерьёзно"), // NotSerious
+    TABLETKI_TEXT("calc", "Прибыль низкая"), // Low
+    TABLETKI_TEXT("calc", "Иди банчить"),    // GoSell
 };
 static_assert(VerdictTexts.size() == static_cast<std::size_t>(TVerdict::GoSell) + 1,
               "a verdict without words");
@@ -42,27 +50,32 @@ struct TResultLine {
 // The five numbers in the main window's order, top to bottom. The verdict
 // follows them, under VerdictCaption.
 inline constexpr std::array<TResultLine, 5> ResultLines = {{
-    {"CostPerShot", "Себестоимость одной таблетки, аден:", "Себестоимость", &TCalcResult::CostPerShot},
-    {"OreNeeded", "Ресурсов надо, руды:", "Руды", &TCalcResult::OreNeeded},
-    {"CrystalsNeeded", "Ресурсов надо, кристаллов:", "Кристаллов", &TCalcResult::CrystalsNeeded},
-    {"TotalCost", "Стоимость всех таблеток, аден:", "Стоимость всех", &TCalcResult::TotalCost},
-    {"Profit", "Навар, аден:", "Навар", &TCalcResult::Profit},
+    {"CostPerShot", TABLETKI_TEXT("calc", "Себестоимость одной таблетки, аден:"),
+     TABLETKI_TEXT("calc", "Себестоимость"), &TCalcResult::CostPerShot},
+    {"OreNeeded", TABLETKI_TEXT("calc", "Ресурсов надо, руды:"), TABLETKI_TEXT("calc", "Руды"),
+     &TCalcResult::OreNeeded},
+    {"CrystalsNeeded", TABLETKI_TEXT("calc", "Ресурсов надо, кристаллов:"),
+     TABLETKI_TEXT("calc", "Кристаллов"), &TCalcResult::CrystalsNeeded},
+    {"TotalCost", TABLETKI_TEXT("calc", "Стоимость всех таблеток, аден:"),
+     TABLETKI_TEXT("calc", "Стоимость всех"), &TCalcResult::TotalCost},
+    {"Profit", TABLETKI_TEXT("calc", "Навар, аден:"), TABLETKI_TEXT("calc", "Навар"), &TCalcResult::Profit},
 }};
 
 inline constexpr std::string_view VerdictName = "Verdict";
-inline constexpr std::string_view VerdictCaption = "Диагноз:";
-inline constexpr std::string_view VerdictHeading = "Диагноз";
+inline constexpr std::string_view VerdictCaption = TABLETKI_TEXT("calc", "Диагноз:");
+inline constexpr std::string_view VerdictHeading = TABLETKI_TEXT("calc", "Диагноз");
 
 // The other headings of a table that compares every shot type, and the words
 // of its Blessed column.
-inline constexpr std::string_view ShotTypeHeading = "Тип таблеток";
+inline constexpr std::string_view ShotTypeHeading = TABLETKI_TEXT("calc", "Тип таблеток");
 inline constexpr std::string_view BlessedHeading = "Blessed";
-inline constexpr std::string_view BreakEvenHeading = "Безубыточная цена";
-inline constexpr std::string_view BlessedYes = "да";
-inline constexpr std::string_view BlessedNo = "нет";
+inline constexpr std::string_view BreakEvenHeading = TABLETKI_TEXT("calc", "Безубыточная цена");
+inline constexpr std::string_view BlessedYes = TABLETKI_TEXT("calc", "да");
+inline constexpr std::string_view BlessedNo = TABLETKI_TEXT("calc", "нет");
 
 // The input error window's first line: the answer to a value out of range.
-inline constexpr std::string_view RangeErrorFirstLine = "Данные введены некорректно. Заряжай мозги!";
+inline constexpr std::string_view RangeErrorFirstLine =
+    TABLETKI_TEXT("calc", "Данные введены некорректно. Заряжай мозги!");
 
 // A message as the error display shows it: a full stop is appended unless the
 // message is empty or its last character sorts at or below the full stop.

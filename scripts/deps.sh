@@ -3,7 +3,7 @@
 # Installs the Debian 12 packages a step needs, or prints the one command that
 # does it when not root. Usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--web] [--reproducible]
 #   (none)     the compiler and CMake
-#   --ui       Qt 6, the window font, and libxcb for the taskbar hint
+#   --ui       Qt 6 with its translation tools, the window font, and libxcb for the taskbar hint
 #   --test     GoogleTest's source, Google Benchmark, Python (the command-line tests), Clang with its sanitizer runtime, clang-format
 #   --package  the .deb and the tools that check it and the installed files
 #   --xvfb     a virtual X server and the tools that drive and photograph it, and a
@@ -21,7 +21,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++)
 for arg in "$@"; do
   case "$arg" in
-    --ui) packages+=(qt6-base-dev fonts-wine pkg-config libxcb1-dev) ;;
+    --ui) packages+=(qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-wine pkg-config libxcb1-dev) ;;
     --test) packages+=(googletest libbenchmark-dev python3 clang libclang-rt-14-dev clang-format) ;;
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     --xvfb) packages+=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-x11 at-spi2-core python3-pyatspi weston qt6-wayland) ;;

@@ -89,7 +89,8 @@ case $wm in
   *) fail "no window manager" ;;
 esac
 
-"${launcher[@]}" "$exe" >"$tmp/program.log" 2>&1 &
+# In Russian, whatever the languages of the user or of wine's Windows.
+"${launcher[@]}" "$exe" --language ru >"$tmp/program.log" 2>&1 &
 program=$!
 xvfb_track "$program"
 

@@ -13,6 +13,7 @@
 #include "calc/format.h"
 #include "calc/shots.h"
 #include "calc/texts.h"
+#include "i18n/Language.h"
 #include "ui/platform/AutoSizeLabel.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
@@ -24,6 +25,29 @@ namespace {
 
 std::string_view view(const QByteArray &bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The label of `window` whose property `property` names the result `name`
+// ("CostPerShot", "Verdict"), or null.
+AutoSizeLabel *findLabel(const QWidget &window, const char *property, std::string_view name) {
+  for (AutoSizeLabel *label : window.findChildren<AutoSizeLabel *>()) {
+    if (label->property(property).toString() == fromUtf8(name)) {
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+// The same where the window description must have one: a result's own label.
+AutoSizeLabel *labelFor(const QWidget &window, const char *property, std::string_view name) {
+  if (AutoSizeLabel *label = findLabel(window, property, name)) {
+    return label;
+  }
+  qFatal("tabletki.ui has no label whose %s is %.*s", property, static_cast<int>(name.size()), name.data());
 }
 
 } // namespace
@@ -45,9 +69,22 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
 
   QStringList items;
   for (const std::string_view text : ShotItemTexts) {
-    items.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    items.append(fromUtf8(text));
   }
   ui.RadioGroup1->setItems(items);
+
+  // The captions the other front ends show too come from calc/texts.h, in the
+  // interface language; the description holds their Russian for the designer.
+  // The two amounts have none of their own: they share a heading and units.
+  for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+    resultLabels_[i] = labelFor(*this, "result", ResultLines[i].Name);
+    if (AutoSizeLabel *caption = findLabel(*this, "captionOf", ResultLines[i].Name)) {
+      caption->setText(translatedText(ResultLines[i].Caption));
+    }
+  }
+  verdictLabel_ = labelFor(*this, "result", VerdictName);
+  labelFor(*this, "captionOf", VerdictName)->setText(translatedText(VerdictCaption));
+  ui.RadioGroup1->setTitle(translatedText(ShotTypeHeading));
 
   // Screen readers announce each edit by its caption, and read each result
   // with its heading; the result's text stays its name.
@@ -95,14 +132,10 @@ void TForm1::Button1Click() {
     const auto text = [separator](double value) {
       return QString::fromStdString(FormatResultNumber(value, separator));
     };
-    // The labels of ResultLines, in its order.
-    const std::array<AutoSizeLabel *, ResultLines.size()> labels = {ui.Label11, ui.Label12, ui.Label17,
-                                                                    ui.Label13, ui.Label14};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      labels[i]->setText(text(result->*ResultLines[i].Member));
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+      resultLabels_[i]->setText(text(result->*ResultLines[i].Member));
     }
-    const std::string_view verdict = VerdictText(result->Verdict);
-    ui.Label16->setText(QString::fromUtf8(verdict.data(), static_cast<qsizetype>(verdict.size())));
+    verdictLabel_->setText(translatedText(VerdictText(result->Verdict)));
   } else if (const auto *failure = std::get_if<TConversionError>(&outcome)) {
     showErrorMessage(QString::fromStdString(failure->Message));
   } else {

@@ -20,7 +20,8 @@
 //   CheckBox1 blessed Spiritshots
 //   Button1 calculate    Button4 clear the inputs
 //   Button3 about        Button2 quit
-//   Results, each under its heading:
+//   Results, each under its heading (a result label names its result in
+//   its "result" property, a heading from calc/texts.h in "captionOf"):
 //     Label11 cost of one shot            Label7 heading
 //     Label12 ore needed, Label17 crystals needed
 //                                         Label8 heading; Label18, Label19 units
@@ -32,9 +33,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+#include "calc/texts.h"
 #include "ui/platform/DecimalSeparator.h"
+
+class AutoSizeLabel;
 
 namespace Ui {
 class TForm1;
@@ -67,4 +72,8 @@ private:
 
   std::unique_ptr<Ui::TForm1> ui_;
   RegionalDecimalSeparator decimalSeparator_;
+  // The labels of ResultLines (calc/texts.h), in its order, and the verdict's:
+  // bound by their "result" property in tabletki.ui.
+  std::array<AutoSizeLabel *, ResultLines.size()> resultLabels_{};
+  AutoSizeLabel *verdictLabel_ = nullptr;
 };

@@ -16,6 +16,74 @@ const errorWindow = /** @type {HTMLDialogElement} */ (byId("Er"));
 const aboutWindow = /** @type {HTMLDialogElement} */ (byId("About"));
 const messageBox = /** @type {HTMLDialogElement} */ (byId("MessageBox"));
 
+// The interface language: the link's (?lang=en), else the first of the
+// browser's preferred languages that the catalogue has, else Russian. The
+// page is built in Russian; build-page.mjs wrote in each language's text for
+// every Russian text the page may show, the core's included.
+const sourceLanguage = "ru";
+/** @type {Record<string, Record<string, string>>} */
+const catalogue = JSON.parse(byId("Catalogue").textContent ?? "{}");
+/** @param {string | null} tag @returns {string | null} the catalogue's language it names */
+const known = (tag) => {
+  const code = (tag ?? "").split("-")[0].toLowerCase();
+  return Object.hasOwn(catalogue, code) ? code : null;
+};
+const chosenLanguage = () =>
+  known(new URLSearchParams(location.search).get("lang")) ??
+  navigator.languages.map(known).find((code) => code !== null) ??
+  sourceLanguage;
+let language = sourceLanguage;
+/** @param {string} text a Russian text, or any other, which stays as it is */
+const translated = (text) => (Object.hasOwn(catalogue[language] ?? {}, text) ? catalogue[language][text] : text);
+
+// The page's own text nodes that the catalogue knows, with their Russian.
+const textNodes = (() => {
+  /** @type {{node: Text, source: string}[]} */
+  const found = [];
+  const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+    const text = /** @type {Text} */ (node);
+    const source = text.data.trim();
+    if (Object.hasOwn(catalogue[sourceLanguage] ?? {}, source) && !text.parentElement?.closest("script")) {
+      found.push({ node: text, source });
+    }
+  }
+  return found;
+})();
+const switchLinks = /** @type {HTMLAnchorElement[]} */ ([...document.querySelectorAll("#Languages a")]);
+
+const manifestLink = /** @type {HTMLLinkElement | null} */ (document.querySelector('link[rel="manifest"]'));
+// The source language's; build-page.mjs names the others' after it (x.en.webmanifest).
+const manifestHref = manifestLink?.getAttribute("href") ?? "";
+
+/** @param {string} chosen */
+function showLanguage(chosen) {
+  language = chosen;
+  document.documentElement.lang = chosen;
+  // The installed app's name in this language; the page in one file has no manifest.
+  manifestLink?.setAttribute(
+    "href",
+    chosen === sourceLanguage ? manifestHref : manifestHref.replace(/\.webmanifest$/, `.${chosen}.webmanifest`)
+  );
+  for (const { node, source } of textNodes) {
+    node.data = node.data.replace(node.data.trim(), translated(source));
+  }
+  for (const link of switchLinks) {
+    if (link.dataset.language === chosen) {
+      link.setAttribute("aria-current", "true");
+    } else {
+      link.removeAttribute("aria-current");
+    }
+  }
+}
+
+// Each language's link keeps the values the address holds.
+function updateSwitch() {
+  for (const link of switchLinks) {
+    link.href = `?lang=${link.dataset.language}${location.hash}`;
+  }
+}
+
 /**
  * @typedef {{Outcome: "result", Lines: Record<string, string>, Rows: string}
  *   | {Outcome: "conversion", Message: string} | {Outcome: "range"}} Answer
@@ -46,6 +114,18 @@ const regionalSeparator = () =>
 
 const itemIndex = () => radios.findIndex((radio) => radio.checked);
 
+/** @type {Answer | null} the result on screen, shown again in another language */
+let shown = null;
+
+/** @param {Answer & {Outcome: "result"}} answer */
+function showResult(answer) {
+  for (const label of document.querySelectorAll("[data-result]")) {
+    label.textContent = translated(answer.Lines[/** @type {HTMLElement} */ (label).dataset.result ?? ""]);
+  }
+  // Cells end in U+001F, rows in U+001E.
+  showComparison(answer.Rows.split("\x1e").slice(0, -1).map((row) => row.split("\x1f").slice(0, -1)));
+}
+
 async function press() {
   const core = await corePromise;
   const [ore, crystal, count, sell] = edits.map((edit) => utf8(edit.value));
@@ -59,11 +139,8 @@ async function press() {
     regionalSeparator()
   );
   if (answer.Outcome === "result") {
-    for (const label of document.querySelectorAll("[data-result]")) {
-      label.textContent = answer.Lines[/** @type {HTMLElement} */ (label).dataset.result ?? ""];
-    }
-    // Cells end in U+001F, rows in U+001E.
-    showComparison(answer.Rows.split("\x1e").slice(0, -1).map((row) => row.split("\x1f").slice(0, -1)));
+    shown = answer;
+    showResult(answer);
     writeLink();
   } else if (answer.Outcome === "conversion") {
     showMessage(answer.Message);
@@ -72,13 +149,13 @@ async function press() {
   }
 }
 
-// The column headings, and which columns hold texts rather than numbers, as the core made them.
-const headings = /** @type {HTMLElement[]} */ ([...document.querySelectorAll("#Compare thead th")]);
-const headers = headings.map((th) => th.textContent ?? "");
-const textColumns = headings.map((th) => th.dataset.kind === "text");
-
 /** @param {string[][]} rows the cells of each row, the type first */
 function showComparison(rows) {
+  // The column headings in the page's language, and which columns hold texts
+  // rather than numbers, as the core made them.
+  const headings = /** @type {HTMLElement[]} */ ([...document.querySelectorAll("#Compare thead th")]);
+  const headers = headings.map((th) => th.textContent ?? "");
+  const textColumns = headings.map((th) => th.dataset.kind === "text");
   const body = byId("CompareRows");
   body.replaceChildren(
     ...rows.map((cells) => {
@@ -94,7 +171,7 @@ function showComparison(rows) {
         if (column > 0 && textColumns[column]) {
           cell.className = "text";
         }
-        cell.textContent = text;
+        cell.textContent = translated(text);
         row.append(cell);
       });
       return row;
@@ -112,7 +189,8 @@ function writeLink() {
   const values = [...edits.map((edit) => edit.value), String(itemIndex()), blessed.checked ? "1" : "0"];
   try {
     const fragment = linkKeys.map((key, i) => `${key}=${encodeURIComponent(values[i])}`).join("&");
-    history.replaceState(null, "", `#${fragment}`);
+    history.replaceState(null, "", `?lang=${language}#${fragment}`);
+    updateSwitch();
   } catch {
     // An unpaired surrogate cannot be written into an address; no such text calculates anyway.
   }
@@ -272,11 +350,33 @@ if (matchMedia("(display-mode: standalone), (display-mode: minimal-ui)").matches
   quit.addEventListener("click", () => window.close());
 }
 
-addEventListener("hashchange", openLink);
+// The switch keeps no setting: the choice goes into the address, with the values.
+for (const link of switchLinks) {
+  link.addEventListener("click", (event) => {
+    event.preventDefault();
+    showLanguage(link.dataset.language ?? sourceLanguage);
+    try {
+      history.replaceState(null, "", `?lang=${language}${location.hash}`);
+    } catch {
+      // As in writeLink: an address that cannot be written keeps the old one.
+    }
+    updateSwitch();
+    if (shown?.Outcome === "result") {
+      showResult(shown);
+    }
+  });
+}
+
+showLanguage(chosenLanguage());
+updateSwitch();
+addEventListener("hashchange", () => {
+  updateSwitch();
+  openLink();
+});
 openLink();
 
 // Only the site has a service worker; the page in one file has no manifest either.
-if ("serviceWorker" in navigator && document.querySelector('link[rel="manifest"]')) {
+if ("serviceWorker" in navigator && manifestLink) {
   // Where it cannot register (a server that is neither HTTPS nor localhost) the page works online only.
   navigator.serviceWorker.register("sw.js").catch(() => {});
 }

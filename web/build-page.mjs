@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Assembles the browser edition from the page's sources and the built core:
 //   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm,
-//               the icons, manifest.webmanifest and sw.js;
+//               the icons, manifest.webmanifest (one per language) and sw.js;
 //   OUT/morvane-tabletki-VERSION.html, the same page in one file.
 // The shot type list and the comparison's headings are written into the page
-// from the core itself, so the page holds no second copy of them.
+// from the core itself, and every other text from the catalogue (i18n/*.ts
+// and the windows' .ui files, through catalogue.mjs), so the page holds no
+// second copy of them. A text the catalogue lacks in any language stops the
+// build.
 //
 // Usage: node build-page.mjs CORE_DIR OUT_DIR VERSION
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { languageName, pageCatalogue, readCatalogue, sourceLanguage } from "./catalogue.mjs";
 
 const [coreDir, outDir, version] = process.argv.slice(2);
 if (!coreDir || !outDir || !version) {
@@ -37,9 +41,35 @@ const compareHead = texts.CompareHeadings.map(
     `<th scope="col" data-kind="${texts.CompareNumbers[i] ? "number" : "text"}">${escape(c)}</th>`
 ).join("");
 
-const template = read(join(here, "index.html"))
+const catalogue = readCatalogue(join(here, ".."));
+// The source language first, then the others; each link names its language in itself.
+const languages = [sourceLanguage, ...catalogue.languages.filter((language) => language !== sourceLanguage)];
+const languageSwitch = languages
+  .map((l) => `<a href="?lang=${l}" lang="${l}" hreflang="${l}" data-language="${l}">${escape(languageName(l))}</a>`)
+  .join(" | ");
+// Data, not script: the page reads it with JSON.parse. "<" never ends the block early.
+const catalogueScript = `<script type="application/json" id="Catalogue">${JSON.stringify(
+  pageCatalogue(catalogue)
+).replace(/</g, "\\u003c")}</script>`;
+const page = read(join(here, "index.html"));
+for (const [name, byLanguage] of catalogue.texts) {
+  const text = /** @type {string} */ (byLanguage.get(sourceLanguage));
+  if (text.length > 1 && page.includes(text)) {
+    throw new Error(`index.html holds a copy of ${name}, "${text}"; name it as {{${name}}}`);
+  }
+}
+const template = page
+  .replace(/\{\{([\w.]+)\}\}/g, (_, /** @type {string} */ name) => {
+    const text = catalogue.texts.get(name)?.get(sourceLanguage);
+    if (text === undefined) {
+      throw new Error(`index.html names the text ${name}, which is no window's and not in page-texts.js`);
+    }
+    return escape(text);
+  })
   .replace("<!--@SHOT_ITEMS@-->", shotItems)
-  .replace("<!--@COMPARE_HEAD@-->", compareHead);
+  .replace("<!--@COMPARE_HEAD@-->", compareHead)
+  .replace("<!--@LANGUAGES@-->", () => languageSwitch)
+  .replace("<!--@CATALOGUE@-->", () => catalogueScript);
 // Each result the core names has its one label on the page, and no label a name the core lacks.
 const labelNames = [...template.matchAll(/data-result="([^"]*)"/g)].map((m) => m[1]).sort();
 if (JSON.stringify(labelNames) !== JSON.stringify([...texts.ResultNames].sort())) {
@@ -77,12 +107,27 @@ copyFileSync(join(coreDir, "tabletki-core.wasm"), join(site, "tabletki-core.wasm
 for (const [name, from] of Object.entries(icons)) {
   copyFileSync(from, join(site, name));
 }
-copyFileSync(join(here, "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+// One manifest per language, from the catalogue: manifest.webmanifest in
+// Russian, manifest.en.webmanifest and so on; app.js links the page's own.
+const manifestTemplate = read(join(here, "manifest.webmanifest"));
+/** @param {string} language */
+const manifestName = (language) =>
+  language === sourceLanguage ? "manifest.webmanifest" : `manifest.${language}.webmanifest`;
+for (const language of languages) {
+  const manifest = manifestTemplate.replace(/\{\{([\w.]+)\}\}/g, (_, /** @type {string} */ name) => {
+    const text = name === "lang" ? language : catalogue.texts.get(name)?.get(language);
+    if (text === undefined) {
+      throw new Error(`manifest.webmanifest names the text ${name}, which the catalogue lacks`);
+    }
+    return JSON.stringify(text).slice(1, -1);
+  });
+  writeFileSync(join(site, manifestName(language)), manifest);
+}
 
 // The service worker keeps every file the page loads; a new build is a new
 // cache. The two large icons are for installing only, and are not sent before.
 const cached = ["./", "index.html", "style.css", "app.js", "tabletki-core.js", "tabletki-core.wasm",
-  "manifest.webmanifest", "icon-32.png", "er-16.png", "about-16.png"];
+  ...languages.map(manifestName), "icon-32.png", "er-16.png", "about-16.png"];
 const digest = createHash("sha256");
 for (const name of cached.slice(1)) {
   digest.update(name).update(readFileSync(join(site, name)));

@@ -87,7 +87,7 @@ rm -rf "$face_copy"
 end_wine_session
 xvfb_stop
 
-phase "the command line in cmd.exe, the manifests and the installer under wine64"
+phase "the command line in cmd.exe, the manifests, the version resource and the installer under wine64"
 # What the user unpacks or installs, each test in a fresh wine prefix of its
 # own; the installer's starts an X display of its own too.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
@@ -96,9 +96,10 @@ setup=$out/morvane-tabletki-$version-setup.exe
 [ -d "$folder" ] && [ -f "$setup" ] || fail "no $folder or $setup; scripts/windows.sh makes them"
 package_failures=0
 python3 "$root/tests/windows/manifest_test.py" "$folder" || package_failures=$((package_failures + 1))
+python3 "$root/tests/windows/version_test.py" "$folder" || package_failures=$((package_failures + 1))
 (unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/console_test.sh" "$folder") ||
   package_failures=$((package_failures + 1))
 (unset WINEPREFIX WINEPATH DISPLAY; "$root/tests/windows/installer_test.sh" "$setup" "$folder") ||
   package_failures=$((package_failures + 1))
-[ "$package_failures" -eq 0 ] || fail "$package_failures of the command-line, manifest and installer tests failed"
+[ "$package_failures" -eq 0 ] || fail "$package_failures of the command-line, manifest, version and installer tests failed"
 phase "all Windows tests passed"

@@ -28,16 +28,20 @@ TEXTS_H = (CALC / "texts.h").read_text(encoding="utf-8")
 SHOTS_H = (CALC / "shots.h").read_text(encoding="utf-8")
 
 
+# A text literal, bare or marked for the catalogue: TABLETKI_TEXT("calc", "...").
+TEXT = r'(?:TABLETKI_TEXT\("\w+",\s*)?"([^"]*)"\)?'
+
+
 def shared_text(name):
-    return re.search(rf"\b{name} = \"([^\"]*)\"", TEXTS_H).group(1)
+    return re.search(rf"\b{name} =\s*{TEXT};", TEXTS_H).group(1)
 
 
 def shared_list(source, name):
-    return re.findall(r'"([^"]*)"', re.search(rf"\b{name} = \{{(.*?)\}};", source, re.S).group(1))
+    return re.findall(TEXT, re.search(rf"\b{name} = \{{(.*?)\}};", source, re.S).group(1))
 
 
 # (name, caption, heading) of each result number, in the window's order.
-RESULT_LINES = re.findall(r'\{"(\w+)",\s*"([^"]+)",\s*"([^"]+)",\s*&TCalcResult::\1\}', TEXTS_H)
+RESULT_LINES = re.findall(r'\{"(\w+)",\s*' + TEXT + r',\s*' + TEXT + r',\s*&TCalcResult::\1\}', TEXTS_H)
 assert len(RESULT_LINES) >= 5, "the result lines of calc/texts.h were not found"
 CAPTIONS = [caption for _, caption, _ in RESULT_LINES] + [shared_text("VerdictCaption")]
 NUMBER_NAMES = [name for name, _, _ in RESULT_LINES]

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "i18n/Language.h"
 #include "tests/ui/Controls.h"
 #include "ui/Startup.h"
 
@@ -70,11 +71,21 @@ protected:
   std::unique_ptr<ProgramWindows> windows;
 };
 
+// The interface language the tests run in, whatever the user's: Russian, the
+// language of the source texts, unless TABLETKI_TEST_LANGUAGE names another.
+inline void useTestLanguage(const QString &language = qEnvironmentVariable("TABLETKI_TEST_LANGUAGE",
+                                                                           QStringLiteral("ru"))) {
+  if (!installLanguage(language)) {
+    qFatal("no catalogue for %s", qPrintable(language));
+  }
+}
+
 // QTEST_MAIN with the program's own start-up around it, so the tests see the
 // style, font and scaling settings the program runs with.
 #define TABLETKI_TEST_MAIN(TestClass)                                                                        \
   int main(int argc, char *argv[]) {                                                                         \
     ProgramApplication app(argc, argv);                                                                      \
+    useTestLanguage();                                                                                       \
     TestClass test;                                                                                          \
     return QTest::qExec(&test, argc, argv);                                                                  \
   }

@@ -26,7 +26,8 @@ eval "$(dbus-launch --sh-syntax)"
 # Not our child, but ended with the display all the same.
 xvfb_track "$DBUS_SESSION_BUS_PID"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
-"$program" >"$tmp/program.log" 2>&1 &
+# The texts it checks are the Russian ones, whatever the user's languages.
+"$program" --language ru >"$tmp/program.log" 2>&1 &
 xvfb_track $!
 
 status=0

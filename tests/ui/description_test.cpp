@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -119,6 +120,58 @@ const ControlRow aboutControls[] = {
     {"Button1", "TButton", {120, 80}, {65, 25}, "Круто", "", 0},
 };
 
+// The English texts, by window and control: each window's caption (under its
+// own name) and every text a control shows at start.
+struct EnglishRow {
+  const char *window;
+  const char *control;
+  const char *text;
+};
+
+const EnglishRow englishTexts[] = {
+    {"Form1", "Form1", "Morvane II: Shot Calculator"},
+    {"Form1", "Label1", "Spirit/Soul Ore price, adena:"},
+    {"Form1", "Label2", "Grade Crystal price, adena:"},
+    {"Form1", "Label3", "Number of shots:"},
+    {"Form1", "Label4", "Sell one shot for:"},
+    {"Form1", "Label5", "Enter the starting values for the item selected."},
+    {"Form1", "Label6", "Alas, the program hands out no adena yet. Do not use it as a cash machine!! ;)"},
+    {"Form1", "Label7", "Cost of one shot, adena:"},
+    {"Form1", "Label8", "Resources needed:"},
+    {"Form1", "Label9", "Cost of all shots, adena:"},
+    {"Form1", "Label10", "Profit, adena:"},
+    {"Form1", "Label11", "0"},
+    {"Form1", "Label12", "0"},
+    {"Form1", "Label13", "0"},
+    {"Form1", "Label14", "No profit"},
+    {"Form1", "Label15", "Diagnosis:"},
+    {"Form1", "Label16", "No input data"},
+    {"Form1", "Label17", "0"},
+    {"Form1", "Label18", "ore,"},
+    {"Form1", "Label19", "crystals"},
+    {"Form1", "Label20", "The tick below does not count for SoulShots!"},
+    {"Form1", "RadioGroup1", "Shot type"},
+    {"Form1", "Edit4", "0"},
+    {"Form1", "Button1", "Count the cash!"},
+    {"Form1", "Button2", "Scram"},
+    {"Form1", "CheckBox1", "Count Blessed SpiritShots, not plain ones"},
+    {"Form1", "Button3", "The chefs"},
+    {"Form1", "Button4", "Wipe the values"},
+    {"Er", "Er", "Input data error"},
+    {"Er", "Label1", "Data entered wrongly. Recharge your brain!"},
+    {"Er", "Label2", "Try Nuts or nickel batteries"},
+    {"Er", "Label3", "Hint:"},
+    {"Er", "Label4", "Unrecoverable error in the user's brain."},
+    {"Er", "Button1", "Dang"},
+    {"About", "About", "The Morvane 2 kitchen chefs"},
+    {"About", "Label1", "Idea and DOS program: the calculator's authors"},
+    {"About", "Label2", "Interface and fixes: the project team"},
+    {"About", "Label3", "and to everyone who took part in the testing."},
+    {"About", "Label4", "Version 0.9 alpha: testing and fixing"},
+    {"About", "Label5", "Thanks: to the player community, ..."},
+    {"About", "Button1", "Cool"},
+};
+
 // The Qt class that stands for each kind of control.
 const char *qtClassOf(const QString &kind) {
   static const QHash<QString, const char *> classes{
@@ -192,7 +245,63 @@ private slots:
     windows->Form1.show();
     QVERIFY(QTest::qWaitForWindowActive(&windows->Form1));
   }
-  void cleanup() { windows.reset(); }
+  void cleanup() {
+    windows.reset();
+    useTestLanguage();
+  }
+
+  // Every text in English, the shot items as they are. Their places are the
+  // design's; text_fit_test measures that they fit.
+  void textsInEnglish_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    for (const EnglishRow &row : englishTexts) {
+      QTest::addRow("%s.%s", row.window, row.control) << row.window << row.control << row.text;
+    }
+  }
+  void textsInEnglish() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    windows.reset();
+    useTestLanguage(QStringLiteral("en"));
+    windows = std::make_unique<ProgramWindows>(96);
+    const QWidget *shown = this->window(window);
+    if (control == window) {
+      QCOMPARE(shown->windowTitle(), text);
+      return;
+    }
+    const QWidget *found = findControl(*shown, control);
+    QCOMPARE(shownText(found), text);
+    if (const auto *group = qobject_cast<const RadioGroup *>(found)) {
+      QStringList items;
+      for (const QRadioButton *item : group->items()) {
+        items.append(item->text());
+      }
+      QCOMPARE(items, QStringList(std::begin(shotItems), std::end(shotItems)));
+    }
+  }
+
+  // Every text of the windows has its English row above.
+  void everyTextHasAnEnglishRow() {
+    QStringList missing;
+    const auto check = [&](const char *window, const auto &rows) {
+      for (const ControlRow &row : rows) {
+        const bool found =
+            std::any_of(std::begin(englishTexts), std::end(englishTexts), [&](const EnglishRow &e) {
+              return qstrcmp(e.window, window) == 0 && qstrcmp(e.control, row.name) == 0;
+            });
+        if (!found && *row.text != 0) {
+          missing.append(QStringLiteral("%1.%2").arg(window, row.name));
+        }
+      }
+    };
+    check("Form1", mainControls);
+    check("Er", errorControls);
+    check("About", aboutControls);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+  }
 
   void windowIsAsDesigned_data() {
     QTest::addColumn<WindowRow>("row");

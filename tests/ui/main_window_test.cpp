@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +77,10 @@ void MainWindowTest::init() {
   QVERIFY(startWindows());
 }
 
-void MainWindowTest::cleanup() { stopWindows(); }
+void MainWindowTest::cleanup() {
+  stopWindows();
+  useTestLanguage();
+}
 
 QStringList MainWindowTest::results() const {
   return {caption(form1::costPerShot), caption(form1::oreNeeded), caption(form1::crystalsNeeded),
@@ -125,47 +129,101 @@ void MainWindowTest::startState() {
 }
 
 void MainWindowTest::showsTheResults_data() {
+  QTest::addColumn<QString>("language");
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<int>("type");
   QTest::addColumn<bool>("blessed");
   QTest::addColumn<QStringList>("shown"); // cost, ore, crystals, total, profit, verdict
   QTest::addColumn<int>("profitWidth");   // in MS Sans Serif, either separator
 
-  QTest::newRow("SpS B-grade loses a rounding error")
-      << QStringList{"100", "3000", "300", "30"} << int(stSpsB) << false
-      << QStringList{"30", "30", "2", "9000", "-1.06581410364015E-12", "Игрок болен"} << 118;
-  QTest::newRow("SS D-grade loses") << QStringList{"16", "614", "111704", "6"} << int(stSsD) << false
-                                    << QStringList{"6.3",      "1117.04",  "1117.04",
-                                                   "703735.2", "-33511.2", "Игрок болен"}
-                                    << 42;
-  QTest::newRow("SS D-grade breaks even")
-      << QStringList{"580", "19920", "72994", "205"} << int(stSsD) << false
-      << QStringList{"205", "729.94", "729.94", "14963770", "0", "Это несерьёзно"} << 6;
-  QTest::newRow("blessed SpS D-grade")
-      << QStringList{"100", "200", "1000", "10"} << int(stSpsD) << true
-      << QStringList{"12", "80", "20", "12000", "-2000", "Игрок болен"} << 27;
-  QTest::newRow("SS C-grade thirds") << QStringList{"1", "1", "1000", "0"} << int(stSsC) << false
-                                     << QStringList{"0.02", "16.6666666666667", "3.33333333333333", "20",
-                                                    "-20",  "Игрок болен"}
-                                     << 15;
-  QTest::newRow("no type selected, low profit")
-      << QStringList{"100", "200", "40", "25"} << -1 << true
-      << QStringList{"0", "0", "0", "0", "1000", "Прибыль низкая"} << 24;
-  QTest::newRow("empty sell price counts as 0")
-      << QStringList{"5", "5", "10", ""} << int(stSsS) << false
-      << QStringList{"0.82", "1.6", "0.04", "8.2", "-8.2", "Игрок болен"} << 18;
-  QTest::newRow("largest batch") << QStringList{"1", "1", "2147483647", "2147483647"} << -1 << false
-                                 << QStringList{"0", "0", "0", "0", "4.61168601413242E18", "Иди банчить"}
-                                 << 112;
+  struct Row {
+    const char *name;
+    QStringList inputs;
+    int type;
+    bool blessed;
+    QStringList shown;
+    int profitWidth;
+  };
+  const Row rows[] = {
+      {"SpS B-grade loses a rounding error",
+       {"100", "3000", "300", "30"},
+       int(stSpsB),
+       false,
+       {"30", "30", "2", "9000", "-1.06581410364015E-12", "Игрок болен"},
+       118},
+      {"SS D-grade loses",
+       {"16", "614", "111704", "6"},
+       int(stSsD),
+       false,
+       {"6.3", "1117.04", "1117.04", "703735.2", "-33511.2", "Игрок болен"},
+       42},
+      {"SS D-grade breaks even",
+       {"580", "19920", "72994", "205"},
+       int(stSsD),
+       false,
+       {"205", "729.94", "729.94", "14963770", "0", "Это несерьёзно"},
+       6},
+      {"blessed SpS D-grade",
+       {"100", "200", "1000", "10"},
+       int(stSpsD),
+       true,
+       {"12", "80", "20", "12000", "-2000", "Игрок болен"},
+       27},
+      {"SS C-grade thirds",
+       {"1", "1", "1000", "0"},
+       int(stSsC),
+       false,
+       {"0.02", "16.6666666666667", "3.33333333333333", "20", "-20", "Игрок болен"},
+       15},
+      {"no type selected, low profit",
+       {"100", "200", "40", "25"},
+       -1,
+       true,
+       {"0", "0", "0", "0", "1000", "Прибыль низкая"},
+       24},
+      {"empty sell price counts as 0",
+       {"5", "5", "10", ""},
+       int(stSsS),
+       false,
+       {"0.82", "1.6", "0.04", "8.2", "-8.2", "Игрок болен"},
+       18},
+      {"largest batch",
+       {"1", "1", "2147483647", "2147483647"},
+       -1,
+       false,
+       {"0", "0", "0", "0", "4.61168601413242E18", "Иди банчить"},
+       112},
+  };
+  // The same digits in English, and the verdict in its words.
+  const QHash<QString, QString> english{{"Игрок болен", "The player is ill"},
+                                        {"Это несерьёзно", "Not serious"},
+                                        {"Прибыль низкая", "Low profit"},
+                                        {"Иди банчить", "Go sell"}};
+  for (const Row &row : rows) {
+    QTest::newRow(row.name) << "ru" << row.inputs << row.type << row.blessed << row.shown << row.profitWidth;
+  }
+  for (const Row &row : rows) {
+    QStringList shown = row.shown;
+    shown.last() = english.value(shown.last());
+    QTest::addRow("in English: %s", row.name)
+        << "en" << row.inputs << row.type << row.blessed << shown << row.profitWidth;
+  }
 }
 
 void MainWindowTest::showsTheResults() {
+  QFETCH(QString, language);
   QFETCH(QStringList, inputs);
   QFETCH(int, type);
   QFETCH(bool, blessed);
   QFETCH(QStringList, shown);
   QFETCH(int, profitWidth);
 
+  if (language != u"ru") {
+    // The decimal separator stays the region's whatever the language.
+    stopWindows();
+    useTestLanguage(language);
+    QVERIFY(startWindows());
+  }
   enter(inputs[0], inputs[1], inputs[2], inputs[3], type, blessed);
   const SeenMessageBox box = pressCalculate();
   QVERIFY(!box.shown);

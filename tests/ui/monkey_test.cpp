@@ -213,7 +213,15 @@ struct Press {
 // The labels of ResultLines in its order, then the verdict's.
 const QStringList resultLabels{form1::costPerShot, form1::oreNeeded, form1::crystalsNeeded,
                                form1::totalCost,   form1::profit,    form1::verdict};
-const QStringList startLabels{"0", "0", "0", "0", "Нет навара", "Нет исходных данных"};
+// What they show at start, in the language the test runs in.
+QStringList startLabels() {
+  return {"0",
+          "0",
+          "0",
+          "0",
+          QCoreApplication::translate("TForm1", "Нет навара"),
+          QCoreApplication::translate("TForm1", "Нет исходных данных")};
+}
 
 // The separator the results must carry, read the way the user's regional
 // settings give it: their one character, else a full stop.
@@ -224,10 +232,6 @@ char32_t separatorInUse() {
 
 // A lone UTF-16 surrogate, which no keyboard types but a paste can carry.
 QString lone(char16_t unit) { return QString(QChar(unit)); }
-
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The texts a box shows, and whether all of them are plain text.
 std::pair<QString, bool> textsOf(const QWidget *box) {
@@ -396,13 +400,13 @@ void Monkey::startProgram() {
   connect(control<QPushButton>(form1::calculateButton), &QPushButton::clicked, this, &Monkey::pressDone);
   connect(control<QPushButton>(form1::quitButton), &QPushButton::clicked, this,
           [this] { endExpected_ = true; });
-  expectedLabels_ = startLabels;
+  expectedLabels_ = startLabels();
   press_.reset();
   windows_->Form1.show();
   if (!QTest::qWaitForWindowActive(&windows_->Form1)) {
     fail(QStringLiteral("start"), QStringLiteral("the main window did not become active"));
   }
-  if (labelsShown() != startLabels) {
+  if (labelsShown() != startLabels()) {
     fail(QStringLiteral("labels"), QStringLiteral("the results at start are ") + labelsShown().join(u'|'));
   }
 }
@@ -718,7 +722,7 @@ void Monkey::pressDone() {
     for (const TResultLine &line : ResultLines) {
       expectedLabels_.append(text(result->*line.Member));
     }
-    expectedLabels_.append(fromUtf8(VerdictText(result->Verdict)));
+    expectedLabels_.append(translatedText(VerdictText(result->Verdict)));
     if (labels != expectedLabels_) {
       fail(QStringLiteral("labels"), QStringLiteral("%1: shown %2, expected %3")
                                          .arg(inputs, labels.join(u'|'), expectedLabels_.join(u'|')));
@@ -1348,6 +1352,7 @@ void MonkeyTest::randomUse() {
 
 int main(int argc, char *argv[]) {
   ProgramApplication app(argc, argv);
+  useTestLanguage();
   const QByteArray role = childRole();
   if (role == "explore") {
     return exploreChild(childFile());

@@ -9,6 +9,7 @@ file (opened from disk); the service worker and the manifest only on the
 site. TABLETKI_AXE names axe-core's axe.min.js for the accessibility checks.
 """
 import json
+import re
 import os
 import subprocess
 import sys
@@ -74,12 +75,44 @@ def ui_texts(name):
     return texts
 
 
+def ru_compare_caption():
+    return re.search(r'CompareCaption: QT_TRANSLATE_NOOP\(\s*"page",\s*"([^"]*)"', (ROOT / "web" / "page-texts.js").read_text()).group(1)
+
+
+def catalogue(language):
+    """(context, Russian text) -> the finished translation, from i18n/tabletki_LANGUAGE.ts."""
+    texts = {}
+    for context in ElementTree.parse(ROOT / "i18n" / f"tabletki_{language}.ts").getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type") is None:
+                texts[(context.findtext("name"), message.findtext("source"))] = translation.text or ""
+    return texts
+
+
+def ui_texts_in(name, language):
+    """ui_texts in a language: a text the window takes from the core (notr) by the core's words."""
+    translations = catalogue(language)
+    tree = ElementTree.parse(ROOT / "ui" / name)
+    context = tree.getroot().findtext("class")
+    texts = {}
+    for widget in tree.iter("widget"):
+        for prop in widget.findall("property"):
+            string = prop.find("string")
+            if prop.get("name") in ("text", "title", "windowTitle") and string is not None:
+                source = string.text or ""
+                key = ("calc", source) if string.get("notr") == "true" else (context, source)
+                texts[widget.get("name")] = translations.get(key, source)
+    return texts
+
+
 class PageCase(unittest.TestCase):
     """One target (the site or the one-file page) in one language."""
 
-    language = "en-US"
+    language = "en-US"  # the browser's
     separator = "."
     target = "site"
+    page_language = "ru"  # the page's, chosen by the link whatever the browser's
 
     @classmethod
     def setUpClass(cls):
@@ -95,9 +128,11 @@ class PageCase(unittest.TestCase):
 
     # --- driving the page ---
 
-    def open(self, fragment=""):
+    def open(self, fragment="", language=None):
+        """Opens the page in `language` (the class's page_language; "" for none in the link)."""
+        language = self.page_language if language is None else language
         self.driver.get("about:blank")
-        self.driver.get(self.url + fragment)
+        self.driver.get(self.url + (f"?lang={language}" if language else "") + fragment)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready !== undefined")
         )
@@ -637,6 +672,81 @@ class LayoutChecks:
             self.assertGreaterEqual(min(w, h), 24, name)
 
 
+class LanguageChecks:
+    """The page in each language: chosen by the link, else by the browser; the switch keeps it in the link."""
+
+    def shown_texts(self):
+        special = {"Form1": "Form1Caption", "Er": "ErCaption", "About": "AboutCaption", "CheckBox1": "CheckBox1Label"}
+        shown = {}
+        for ui, prefix in {"tabletki.ui": "", "Error.ui": "Er", "Info.ui": "About"}.items():
+            for name in ui_texts(ui):
+                shown[(ui, name)] = self.js(
+                    """const [id, name] = arguments;
+                    const e = name === 'RadioGroup1' ? document.querySelector('#RadioGroup1 legend')
+                                                     : document.getElementById(id);
+                    return e === null ? null : (e instanceof HTMLInputElement ? e.value : e.textContent.trim());""",
+                    special.get(name, prefix + name), name)
+        return shown
+
+    def expected_texts(self, language):
+        return {(ui, name): text for ui in ("tabletki.ui", "Error.ui", "Info.ui")
+                for name, text in ui_texts_in(ui, language).items()}
+
+    def captions(self, texts):
+        """The texts without the result labels and the edits, which a calculation changes."""
+        return {key: text for key, text in texts.items()
+                if not (key[0] == "tabletki.ui" and (key[1] in RESULT_LABELS or key[1].startswith("Edit")))}
+
+    def test_every_text_in_english_and_the_same_digits(self):
+        self.open(language="en")
+        self.assertEqual(self.js("return document.documentElement.lang"), "en")
+        self.assertEqual(self.driver.title, "Morvane II: Shot Calculator")
+        self.assertEqual(self.shown_texts(), self.expected_texts("en"))
+        self.assertEqual(self.el("CompareCaption").get_attribute("textContent"),
+                         catalogue("en")[("page", ru_compare_caption())])
+        self.assertEqual(self.labels(), ["0", "0", "0", "0", "No profit", "No input data"])
+        self.fill("100", "3000", "300", "30", 2)
+        self.press()
+        self.wait(lambda: self.labels()[0] != "0", "the results")
+        self.assertEqual(self.labels(), [self.local(t) for t in ["30", "30", "2", "9000"]]
+                         + [self.local("-1.06581410364015E-12"), "The player is ill"])
+        cells = self.js("return [...document.querySelectorAll('#CompareRows tr')].map(r => [...r.cells].map(c => c.textContent))")
+        self.assertTrue(all(row[1] in ("yes", "no") for row in cells), cells)
+        self.assertTrue(any("The player is ill" in row for row in cells), cells)
+
+    def test_language_from_the_browser_without_one_in_the_link(self):
+        self.open(language="")
+        expected = "en" if self.language.startswith("en") else "ru"
+        self.assertEqual(self.js("return document.documentElement.lang"), expected)
+        self.assertEqual(self.shown_texts(), self.expected_texts(expected))
+        with self.subTest("a language the catalogue lacks"):
+            self.open(language="de")
+            self.assertEqual(self.js("return document.documentElement.lang"), expected)
+
+    def test_switch_keeps_the_choice_in_the_link(self):
+        self.open(language="ru")
+        switch = self.js("return document.getElementById('Languages').textContent")
+        self.assertEqual(switch, "Русский | English")
+        self.fill("100", "3000", "300", "30", 2)
+        self.press()
+        self.wait(lambda: self.labels()[5] == "Игрок болен", "the results")
+        fragment = self.driver.current_url.split("#", 1)[1]
+        self.el("Languages").find_element(By.CSS_SELECTOR, "a[lang=en]").click()
+        self.wait(lambda: self.labels()[5] == "The player is ill", "the verdict in English")
+        self.assertEqual(self.captions(self.shown_texts()), self.captions(self.expected_texts("en")))
+        self.assertTrue(self.driver.current_url.endswith("?lang=en#" + fragment), self.driver.current_url)
+        self.assertEqual(self.js("return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
+        # The link opens in the language it was made in, whatever the browser's.
+        link = self.driver.current_url
+        self.driver.get("about:blank")
+        self.driver.get(link)
+        self.wait(lambda: self.labels()[5] == "The player is ill", "the link's results in English")
+        self.el("Languages").find_element(By.CSS_SELECTOR, "a[lang=ru]").click()
+        self.wait(lambda: self.labels()[5] == "Игрок болен", "the verdict in Russian")
+        self.assertEqual(self.captions(self.shown_texts()), self.captions(self.expected_texts("ru")))
+        self.assertEqual(self.driver.title, "Morvane II: Расчёт таблеток")
+
+
 class SiteChecks:
     """What only the site has: the service worker and the manifest."""
 
@@ -667,6 +777,17 @@ class SiteChecks:
         self.assertEqual(manifest["display"], "standalone")
         self.assertEqual({i["sizes"] for i in manifest["icons"]}, {"192x192", "512x512"})
 
+    def test_manifest_in_the_page_language(self):
+        english = json.loads((SITE / "manifest.en.webmanifest").read_text())
+        self.assertEqual((english["name"], english["short_name"], english["lang"]),
+                         ("Morvane II: Shot Calculator", "Shot Calculator", "en"))
+        russian = json.loads((SITE / "manifest.webmanifest").read_text())
+        self.assertEqual((russian["short_name"], russian["lang"]), ("Расчёт таблеток", "ru"))
+        for language, name in (("en", "manifest.en.webmanifest"), ("ru", "manifest.webmanifest")):
+            with self.subTest(language):
+                self.open(language=language)
+                self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"), name)
+
     def test_quit_where_the_page_has_a_window_of_its_own(self):
         # --app gives the page a window of its own, as an installed app has.
         driver = start_chromium(self.language, app=self.url)
@@ -683,20 +804,29 @@ class SiteChecks:
             driver.quit()
 
 
-class SiteInEnglish(WindowChecks, LayoutChecks, SiteChecks, PageCase):
+class SiteInEnglish(WindowChecks, LayoutChecks, LanguageChecks, SiteChecks, PageCase):
     language, separator, target = "en-US", ".", "site"
 
 
-class SiteInRussian(WindowChecks, PageCase):
+class SiteInRussian(WindowChecks, LanguageChecks, PageCase):
     language, separator, target = "ru-RU", ",", "site"
 
 
-class OneFileInEnglish(WindowChecks, LayoutChecks, PageCase):
+class OneFileInEnglish(WindowChecks, LayoutChecks, LanguageChecks, PageCase):
     language, separator, target = "en-US", ".", "file"
 
 
-class OneFileInRussian(WindowChecks, PageCase):
+class OneFileInRussian(WindowChecks, LanguageChecks, PageCase):
     language, separator, target = "ru-RU", ",", "file"
+
+
+class SiteShownInEnglish(LayoutChecks, PageCase):
+    """The page in English fits as the Russian does, at desktop and phone widths."""
+    language, separator, target, page_language = "en-US", ".", "site", "en"
+
+
+class OneFileShownInEnglishOnARussianBrowser(LayoutChecks, PageCase):
+    language, separator, target, page_language = "ru-RU", ",", "file", "en"
 
 
 if __name__ == "__main__":

@@ -166,17 +166,21 @@ case $(basename "$setup") in
 esac
 
 # 3. The Start menu shortcut starts the installed program, which shows its
-#    main window.
-"$wine" start /unix "$start_menu/$shortcut_name" >/dev/null 2>&1 &
-started=$!
-if wait_for_window "Morvane II: Расчёт таблеток"; then
-  pass "the Start menu shortcut opens the program's window"
-else
-  fail_check "the Start menu shortcut opened no window"
-fi
-"$wineserver" -k 2>/dev/null || true
-wait "$started" 2>/dev/null || true
-"$wineserver" -w
+#    main window in the language of the Windows it finds: English under C,
+#    Russian on a Russian system. The shortcut carries no --language.
+for row in "C.UTF-8|Morvane II: Shot Calculator" "ru_RU.UTF-8|Morvane II: Расчёт таблеток"; do
+  locale=${row%%|*} title=${row#*|}
+  LANG=$locale LC_ALL=$locale "$wine" start /unix "$start_menu/$shortcut_name" >/dev/null 2>&1 &
+  started=$!
+  if wait_for_window "$title"; then
+    pass "under $locale the Start menu shortcut opens the program's window, \"$title\""
+  else
+    fail_check "under $locale the Start menu shortcut opened no window \"$title\""
+  fi
+  "$wineserver" -k 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+  "$wineserver" -w
+done
 
 # 4. A silent uninstall, through the command the entry gives. The uninstaller
 #    goes on from a copy in the temporary folder; wineserver -w waits for it.
