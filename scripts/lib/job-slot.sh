@@ -8,22 +8,20 @@
 # once, they run no more compiles together than the pool holds, and each build
 # may use every slot the others leave free. TABLETKI_JOB_NICE, when set, is the
 # niceness of the compile. Outside such a run (a folder configured by one,
-# built later by hand) it runs the compiler as it is.
+# built later by hand, or a compile that starts after the run removed its
+# pool) it runs the compiler as it is.
 #
 # Usage: job-slot.sh COMPILER ARGUMENTS...
 slots=${TABLETKI_JOB_SLOTS:-}
 if [ -z "$slots" ] || [ ! -p "$slots" ]; then
   exec "$@"
 fi
+# Every slot taken goes back, so the slots outlive the run that made them for
+# as long as a compile holds the FIFO open. No timeout on the read: bash can
+# lose a byte it read just as a timeout struck, and each lost slot would be a
+# compile fewer for the rest of the run.
 exec 3<>"$slots"
-# The run removes its pool when it ends; a compile still waiting then goes on
-# without one rather than wait for ever.
-until read -r -n 1 -t 10 -u 3 slot; do
-  if [ ! -p "$slots" ]; then
-    exec 3>&-
-    exec "$@"
-  fi
-done
+read -r -n 1 -u 3 slot
 trap 'printf %s "$slot" >&3' EXIT
 if [ -n "${TABLETKI_JOB_NICE:-}" ]; then
   nice -n "$TABLETKI_JOB_NICE" "$@"
