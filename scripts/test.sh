@@ -195,7 +195,7 @@ run_packages() {
   "$root/scripts/deps.sh" "${!wanted[@]}" >"$tmp" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     cat "$tmp" >&2
-    fail "the packages are missing (the command above installs them)"
+    fail "scripts/deps.sh failed (its output is above)"
   fi
   check_ownership
   mkdir -p "$logs"
