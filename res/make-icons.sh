@@ -9,6 +9,11 @@
 #
 # Usage: res/make-icons.sh        (needs ImageMagick 6 `convert` and python3)
 set -euo pipefail
+if [ $# -gt 0 ]; then
+  echo "make-icons.sh: unknown argument $1" >&2
+  echo "usage: res/make-icons.sh" >&2
+  exit 2
+fi
 
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)

@@ -47,7 +47,17 @@ if [ "${1:-}" = "--runpath-only" ]; then
   runpath_only=1
   shift
 fi
-[ $# -gt 0 ] || { sed -n '2,/^set -e/{/^set -e/d;s/^# \{0,1\}//p}' "$0" >&2; exit 2; }
+usage_error() {
+  echo "$script: $*" >&2
+  echo "usage: scripts/check-binaries.sh [--runpath-only] BUILD_DIR_OR_EXECUTABLE... | --self-test" >&2
+  exit 2
+}
+[ $# -gt 0 ] || usage_error "no build folder or executable named"
+for arg in "$@"; do
+  case "$arg" in
+    -*) usage_error "unknown option $arg" ;;
+  esac
+done
 command -v readelf >/dev/null || { echo "$script: readelf is missing (Debian: binutils)" >&2; exit 1; }
 
 is_elf() { [ "$(head -c 4 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 7f454c46 ]; }

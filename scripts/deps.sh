@@ -33,7 +33,11 @@ for arg in "$@"; do
       command -v npm >/dev/null || packages+=(npm)
       ;;
     --reproducible) packages+=(git diffoscope) ;;
-    *) echo "deps.sh: unknown option $arg" >&2; exit 2 ;;
+    *)
+      echo "deps.sh: unknown option $arg" >&2
+      echo "usage: scripts/deps.sh [--ui] [--test] [--package] [--xvfb] [--arm64] [--fuzz] [--windows] [--web] [--reproducible]" >&2
+      exit 2
+      ;;
   esac
 done
 

@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets in fuzz/ with Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs them side by side for SECONDS each
-# (default 30), starting from the seed corpora in fuzz/corpus/. Usage:
-# scripts/fuzz.sh [SECONDS]. A failing input is left in build/fuzz/findings/.
+# (default 30), starting from the seed corpora in fuzz/corpus/. A failing
+# input is left in build/fuzz/findings/, each target's output in build/fuzz/logs/.
+# Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
-
+usage="scripts/fuzz.sh [SECONDS]"
 . "$(dirname "$0")/common.sh"
+[ $# -le 1 ] || usage_error "one argument at most"
 seconds=${1:-30}
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || usage_error "SECONDS must be a whole number of seconds, not '$seconds'"
 "$root/scripts/deps.sh" --fuzz
 check_ownership
 build="$root/build/fuzz"

@@ -6,7 +6,9 @@
 # dependencies, and lintian.
 # Usage: scripts/package.sh
 set -euo pipefail
+usage="scripts/package.sh"
 . "$(dirname "$0")/common.sh"
+[ $# -eq 0 ] || usage_error "unknown argument $1"
 
 build="$root/build/package"
 app_id=org.morvane_tabletki.MorvaneTabletki

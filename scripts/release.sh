@@ -7,20 +7,23 @@
 # commit's time; see common.sh).
 #
 # Usage: scripts/release.sh [--twice]
-#   --twice  also check that: copy the tree (git clone of the last commit, or
-#            a copy of a tree without .git) into two folders of different
-#            names and depths, build the release in each at a different time,
-#            in a different time zone, locale and umask, and compare their
-#            SHA256SUMS; any difference is shown by diffoscope and fails.
+#   --twice  instead, check that: copy the tree (git clone of the last commit,
+#            or a copy of a tree without .git) into two folders of different
+#            names and depths, build the release in both side by side, the
+#            second started seconds later, in a different time zone, locale
+#            and umask, and compare their SHA256SUMS; any difference is shown
+#            by diffoscope and fails. Each copy's output goes to a log beside
+#            it and is shown when it ends.
 # TABLETKI_JOBS sets the parallel jobs of the builds.
 set -euo pipefail
+usage="scripts/release.sh [--twice]"
 . "$(dirname "$0")/common.sh"
 
 twice=0
 for arg in "$@"; do
   case "$arg" in
     --twice) twice=1 ;;
-    *) fail "unknown option $arg (see the head of the script)" ;;
+    *) usage_error "unknown option $arg" ;;
   esac
 done
 
@@ -69,21 +72,33 @@ copy_tree() {
   fi
 }
 
-# Builds the release twice and compares.
+# Builds the release twice, side by side, and compares. The copies are whole
+# trees of their own, build/ included; only Qt for Windows in the cache is
+# shared, and it is only read.
 build_twice() {
-  local base first second sums
+  local base first second sums status1=0 status2=0 pid1 pid2
   mkdir -p "$root/build"
   base=$(mktemp -d "$root/build/twice.XXXXXX")
   first=$base/a
   second=$base/second-copy/of-the-tree
-  phase "first copy: $first"
+  phase "copies: $first and $second"
   copy_tree "$first"
-  TZ=UTC LC_ALL=C "$first/scripts/release.sh"
+  copy_tree "$second"
+  phase "the release in both copies"
+  TZ=UTC LC_ALL=C "$first/scripts/release.sh" >"$base/a.log" 2>&1 &
+  pid1=$!
   # A later second, another zone, locale and umask: none of them may show.
   sleep 2
-  phase "second copy: $second"
-  copy_tree "$second"
-  (umask 077 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 "$second/scripts/release.sh")
+  (umask 077 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 "$second/scripts/release.sh") >"$base/second.log" 2>&1 &
+  pid2=$!
+  wait "$pid1" || status1=$?
+  wait "$pid2" || status2=$?
+  phase "first copy"
+  cat "$base/a.log"
+  phase "second copy"
+  cat "$base/second.log"
+  [ "$status1" -eq 0 ] || fail "the release failed in $first (its output is above, and in $base/a.log)"
+  [ "$status2" -eq 0 ] || fail "the release failed in $second (its output is above, and in $base/second.log)"
 
   if cmp -s "$first/build/dist/SHA256SUMS" "$second/build/dist/SHA256SUMS"; then
     phase "the two builds are identical"

@@ -12,6 +12,7 @@
 #              web.png (a desktop browser) and web-phone.png (360 x 740)
 #   OUT_DIR    where the pictures go (default docs/screenshots)
 set -euo pipefail
+usage="scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]"
 . "$(dirname "$0")/common.sh"
 
 build=$release_build
@@ -20,11 +21,15 @@ windows=0
 web=0
 while [ $# -gt 0 ]; do
   case "$1" in
-    -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
+    -B)
+      [ -n "${2:-}" ] || usage_error "-B needs a build directory"
+      build=$2
+      shift 2
+      ;;
     --windows) windows=1; shift ;;
     --web) web=1; shift ;;
     -h | --help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    -*) echo "screenshots.sh: unknown option $1" >&2; exit 2 ;;
+    -*) usage_error "unknown option $1" ;;
     *) shots=$1; shift ;;
   esac
 done

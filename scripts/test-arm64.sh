@@ -3,9 +3,11 @@
 # Builds the calculation core and its tests for ARM64 with Debian's cross
 # compiler, statically, and runs every core test under qemu-aarch64. No
 # windows and no benchmarks: Qt and Google Benchmark are not cross-built.
+# Usage: scripts/test-arm64.sh
 set -euo pipefail
-
+usage="scripts/test-arm64.sh"
 . "$(dirname "$0")/common.sh"
+[ $# -eq 0 ] || usage_error "unknown argument $1"
 "$root/scripts/deps.sh" --arm64
 check_ownership
 build="$root/build/arm64"

@@ -8,6 +8,7 @@
 #   --test          then the core's tests under Node, and the page's tests in headless Chromium
 #   --serve [PORT]  then serve the site on 127.0.0.1:PORT (default 8000) until interrupted
 set -euo pipefail
+usage="scripts/web.sh [--test] [--serve [PORT]]"
 . "$(dirname "$0")/common.sh"
 
 test=0
@@ -22,7 +23,7 @@ while [ $# -gt 0 ]; do
         shift
       fi
       ;;
-    *) fail "unknown option $1 (usage: scripts/web.sh [--test] [--serve [PORT]])" ;;
+    *) usage_error "unknown option $1" ;;
   esac
   shift
 done
@@ -34,8 +35,7 @@ build="$root/build/web"
 node=$(command -v node)
 # The optimising link runs Debian's node-acorn, which a Node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-version=$(sed -n 's/^project(MorvaneTabletki VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || fail "no version in CMakeLists.txt"
+version=$(project_version)
 
 # The hardening flags are ELF ones, and the stack protector does not link for wasm.
 phase "web: the core for the page"

@@ -11,6 +11,7 @@
 #   --no-build    skip the cmake --build of the probes
 #   RUNS          runs of each, in rounds of the three (default 30)
 set -euo pipefail
+usage="bench/startup/startup.sh [-B BUILD_DIR] [--no-build] [RUNS]"
 . "$(dirname "$0")/../../scripts/common.sh"
 
 build=$release_build
@@ -18,14 +19,18 @@ runs=30
 rebuild=1
 while [ $# -gt 0 ]; do
   case "$1" in
-    -B) build=${2:?"-B needs a build directory"}; shift 2 ;;
+    -B)
+      [ -n "${2:-}" ] || usage_error "-B needs a build directory"
+      build=$2
+      shift 2
+      ;;
     --no-build) rebuild=0; shift ;;
     -h | --help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    *[!0-9]* | '') echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
+    *[!0-9]* | '') usage_error "unknown argument $1" ;;
     *) runs=$1; shift ;;
   esac
 done
-[ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
+[ "$runs" -ge 1 ] || usage_error "RUNS must be at least 1"
 
 [ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build directory; configure it with
   scripts/run.sh, or cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release"

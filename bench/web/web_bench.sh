@@ -8,6 +8,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+usage="bench/web/web_bench.sh [ROUNDS]"
+if [ $# -gt 1 ] || ! [[ ${1:-7} =~ ^[1-9][0-9]*$ ]]; then
+  echo "web_bench.sh: ROUNDS must be one whole number, at least 1" >&2
+  echo "usage: $usage" >&2
+  exit 2
+fi
 rounds=${1:-7}
 out="$root/build/web/bench"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

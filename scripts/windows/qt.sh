@@ -125,7 +125,10 @@ write_source_list() {
 # The lists are refreshed once a day; an offline run with old lists goes on.
 refresh_source_lists() {
   mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  write_source_list "$apt_dir/sources/tabletki-src.sources"
+  # Written aside and renamed, so that another build reading it meanwhile
+  # (scripts/test.sh runs several) never sees it half written.
+  write_source_list "$apt_dir/tabletki-src.sources.$$"
+  mv -f "$apt_dir/tabletki-src.sources.$$" "$apt_dir/sources/tabletki-src.sources"
   if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 -print -quit)" ]; then
     apt-get "${apt_opts[@]}" -qq update ||
       [ -n "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -print -quit)" ] ||
