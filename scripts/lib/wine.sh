@@ -8,6 +8,10 @@
 #                         no debug output, no Gecko or Mono prompts, no menu
 #                         entries in the user's home, and the DLL_DIRs (the Qt
 #                         and mingw-w64 runtime DLLs) on wine's PATH
+#   wine_locale=(NAME=VALUE...)  locale variables for every wine program
+#                         started here, given through env: bash itself would
+#                         warn of a locale this system lacks (wine needs none
+#                         installed, it reads the name)
 #   wine_make_prefix      makes the prefix once: wineboot, Managed=N (no two
 #                         seconds' wait for a window manager when a window is
 #                         destroyed) and wine's fonts in C:\windows\Fonts
@@ -22,6 +26,7 @@
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+wine_locale=()
 
 wine_use() {
   export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
@@ -29,7 +34,7 @@ wine_use() {
   shift
   local dir path=
   for dir in "$@"; do path+="$(wine_path "$dir");"; done
-  export WINEPATH=$path
+  if [ -n "$path" ]; then export WINEPATH=$path; else unset WINEPATH; fi
 }
 
 wine_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -42,8 +47,8 @@ wine_make_prefix() {
     flock 9
     [ -f "$WINEPREFIX/.tabletki-ready" ] && exit 0
     mkdir -p "$WINEPREFIX"
-    DISPLAY= "$wine" wineboot --init 9>&- </dev/null >/dev/null 2>&1 || true
-    if ! DISPLAY= "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    DISPLAY= env "${wine_locale[@]}" "$wine" wineboot --init 9>&- </dev/null >/dev/null 2>&1 || true
+    if ! DISPLAY= env "${wine_locale[@]}" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
       9>&- </dev/null >/dev/null 2>&1; then
       echo "wine did not take the Managed=N setting in $WINEPREFIX" >&2
       exit 1
@@ -66,7 +71,7 @@ wine_start_session() {
   (
     flock 9
     if "$wineserver" "-p${1:-}" 9>&- </dev/null >/dev/null 2>&1; then
-      "$wine" cmd /c exit 9>&- </dev/null >/dev/null 2>&1 || {
+      env "${wine_locale[@]}" "$wine" cmd /c exit 9>&- </dev/null >/dev/null 2>&1 || {
         echo "wine did not start in $WINEPREFIX" >&2
         exit 1
       }
