@@ -71,7 +71,9 @@ wine_start_session() {
   (
     flock 9
     if "$wineserver" "-p${1:-}" 9>&- </dev/null >/dev/null 2>&1; then
-      env "${wine_locale[@]}" "$wine" cmd /c exit 9>&- </dev/null >/dev/null 2>&1 || {
+      # With wine's own error messages, kept for when it fails.
+      env "${wine_locale[@]}" WINEDEBUG= "$wine" cmd /c exit 9>&- </dev/null >"$WINEPREFIX.session" 2>&1 || {
+        cat "$WINEPREFIX.session" >&2
         echo "wine did not start in $WINEPREFIX" >&2
         exit 1
       }

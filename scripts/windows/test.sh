@@ -31,6 +31,14 @@ end_sessions() {
 trap end_sessions EXIT
 
 phase "tests under wine64"
+# The tests' locales have their sessions running before the first test, so
+# no test starts one (the emulator would, on its own).
+starts=()
+for locale in C ru_RU.UTF-8; do
+  LC_ALL=$locale LANG=$locale "$root/tests/windows/emulator.sh" "$build_dir/wine" cmd /c exit &
+  starts+=($!)
+done
+for start in "${starts[@]}"; do wait "$start" || fail "wine did not start (the reason is above)"; done
 LC_ALL=C LANG=C ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@" ||
   fail "tests failed under wine (their output is above)"
 phase "all Windows tests passed"
