@@ -34,6 +34,8 @@ wine_use() {
   shift
   local dir path=
   for dir in "$@"; do path+="$(wine_path "$dir");"; done
+  # An empty WINEPATH is not the same as none: cmd's pipes into find come out
+  # empty with it.
   if [ -n "$path" ]; then export WINEPATH=$path; else unset WINEPATH; fi
 }
 

@@ -26,8 +26,6 @@ export DISPLAY= HOME=$tmp/home
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$HOME"
 wine_make_prefix
-# One session for every command here, as on a running Windows.
-wine_start_session
 
 fail() {
   echo "console_test.sh: $1" >&2
