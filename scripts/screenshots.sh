@@ -49,6 +49,7 @@ windows_program() {
   . "$root/scripts/windows/lib.sh"
   # shellcheck source=lib/wine.sh
   . "$root/scripts/lib/wine.sh"
+  wine_fixed_layout "${script_args[@]}"
   exe=$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
   [ -n "$exe" ] || fail "the Windows build is missing; make it with scripts/windows.sh"
   launcher=("$wine")

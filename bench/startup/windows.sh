@@ -30,6 +30,7 @@ windows=$root/build/windows
 bench=$root/build/windows-bench
 # shellcheck source=../../scripts/lib/wine.sh
 . "$root/scripts/lib/wine.sh"
+wine_fixed_layout "${script_args[@]}"
 # A prefix of the benchmark's own, so no other wine user's session is ended
 # here; made as the Windows tests' prefixes are.
 wine_use "$bench/wine-prefix"

@@ -21,6 +21,10 @@
 #                         the session's services with it, unless they run
 #   wine_end              ends every program of the prefix and its wineserver
 #   wine_path PATH        PATH as wine's drive Z: spells it
+#   wine_fixed_layout ARGUMENT...
+#                         runs the calling script again, with its ARGUMENTs,
+#                         without address-space randomisation, unless it runs
+#                         so already
 # wine_make_prefix and wine_start_session take a lock beside the prefix, so
 # tests that start side by side wait for the one that does the work.
 
@@ -81,6 +85,16 @@ wine_start_session() {
       }
     fi
   ) 9>"$WINEPREFIX.lock"
+}
+
+# About one start of wine64 in a thousand fails at once, with status 1 and
+# "failed to map the shared user data" (which WINEDEBUG=-all hides): the
+# kernel's address-space randomisation put something where Windows' shared
+# page must go. Without it the addresses are the same every time, and the
+# setting passes to every program the script starts.
+wine_fixed_layout() {
+  [ $((0x$(cat /proc/self/personality) & 0x40000)) -eq 0 ] || return 0
+  exec setarch "$(uname -m)" -R "$0" "$@"
 }
 
 wine_end() {

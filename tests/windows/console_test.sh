@@ -17,6 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 folder=$(cd "${1:?usage: console_test.sh FOLDER}" && pwd)
 # shellcheck source=../../scripts/lib/wine.sh
 . "$here/../../scripts/lib/wine.sh"
+wine_fixed_layout "$@"
 tmp=$(mktemp -d)
 wine_use "$tmp/prefix"
 trap 'wine_end; rm -rf "$tmp"' EXIT

@@ -23,10 +23,12 @@
 # This first part is plain sh: bash warns on standard error when it starts
 # under a locale this system lacks (wine needs none installed, it reads the
 # name), and the tests read that stream. So bash goes on under C, and the
-# program gets the caller's LC_ALL and LANG back.
+# program gets the caller's LC_ALL and LANG back. All of it runs without
+# address-space randomisation: wine_fixed_layout in scripts/lib/wine.sh says
+# why.
 if [ -z "${TABLETKI_WINE_LC_ALL+set}" ]; then
   exec env TABLETKI_WINE_LC_ALL="${LC_ALL-}" TABLETKI_WINE_LANG="${LANG-}" LC_ALL=C LANG=C \
-    bash "$0" "$@"
+    setarch "$(uname -m)" -R bash "$0" "$@"
 fi
 set -euo pipefail
 

@@ -20,6 +20,7 @@ folder=$(cd "${2:?usage: installer_test.sh SETUP_EXE FOLDER}" && pwd)
 
 # shellcheck source=../../scripts/lib/wine.sh
 . "$root/scripts/lib/wine.sh"
+wine_fixed_layout "$@"
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
 # Everything this prefix started ends with the test, before the display.
