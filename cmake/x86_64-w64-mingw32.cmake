@@ -21,10 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Running what is built; scripts/windows/qt.sh keys its cache on the lines
 # above only. CTest and test discovery start the programs through wine64, as
-# the ARM64 build does through qemu. wine's settings (its prefix, and WINEPATH
-# for the Qt and mingw-w64 DLLs) come from the environment:
-# scripts/windows/test.sh sets them.
+# the ARM64 build does through qemu: tests/windows/emulator.sh, which keeps its
+# wine prefixes (one per locale) in the build's wine/ folder.
 find_program(TABLETKI_WINE64 wine64 PATHS /usr/lib/wine)
 if(TABLETKI_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TABLETKI_WINE64})
+  set(TABLETKI_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/emulator.sh ${TABLETKI_WINE_STATE})
 endif()

@@ -46,24 +46,29 @@ if [ "$web" -eq 1 ]; then
   exit 0
 fi
 
-# The unpacked zip of scripts/windows.sh, run by wine64 in the wine prefix of
-# its tests (or a new one of its own); wine passes no QT_* variables, and the
-# program finds its platform plugin beside itself.
+# The unpacked zip of scripts/windows.sh, run by wine64 in a prefix of its own,
+# made as the tests' are; wine passes no QT_* variables, and the program finds
+# its platform plugin beside itself.
 windows_program() {
   # shellcheck source=windows/lib.sh
   . "$root/scripts/windows/lib.sh"
+  # shellcheck source=lib/wine.sh
+  . "$root/scripts/lib/wine.sh"
+  wine_fixed_layout "${script_args[@]}"
   exe=$(find "$out/stage" -mindepth 2 -maxdepth 2 -name morvane-tabletki.exe 2>/dev/null | head -n1)
   [ -n "$exe" ] || fail "the Windows build is missing; make it with scripts/windows.sh"
   launcher=("$wine")
   [ -x "$wine" ] || fail "wine64 is missing; install it with scripts/deps.sh --windows"
   prefix=windows-
-  export WINEPREFIX=${WINEPREFIX:-$wine_prefix}
-  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  wine_use "$out/screenshots-prefix"
+  wine_make_prefix || fail "no wine prefix"
+  session_end=wine_end
 }
 
 exe="$build/app/morvane-tabletki"
 launcher=()
 prefix=
+session_end=
 if [ "$windows" -eq 1 ]; then
   windows_program
 else
@@ -81,7 +86,8 @@ about_title='Шеф-повары кухни Morvane 2'
 
 # shellcheck source=lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
-xvfb_temp_dir
+# wine's programs end before the display.
+xvfb_temp_dir $session_end
 tmp=$xvfb_dir
 
 xvfb_start "$tmp" || fail "no X display"

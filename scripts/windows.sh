@@ -9,16 +9,18 @@
 #   build.sh  the program (and its tests) in build/windows/build
 #   zip.sh    the zip, staged in build/windows/stage/
 #   installer.sh  the installer, from the staged folder
-#   test.sh   the tests under wine64 through CTest, then the command line in
-#             cmd.exe, the manifests and the installer (tests/windows/)
+#   test.sh   every test under wine64 through CTest, side by side: the core's,
+#             the command line's and the windows' tests, and the staged
+#             folder's command line in cmd.exe, its manifests and the installer
 #
 # Usage: scripts/windows.sh [--test] [--qt-only]
-#   --test     also build the core and window tests for Windows and run them
-#              under wine64 (offscreen, then once on the windows platform on a
-#              private Xvfb)
+#   --test     also build the tests for Windows and run them under wine64
+#              (the window tests offscreen, and once more on the windows
+#              platform on private Xvfb displays)
 #   --qt-only  stop once Qt for Windows is in the cache
 # TABLETKI_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
+usage="scripts/windows.sh [--test] [--qt-only]"
 . "$(dirname "$0")/common.sh"
 
 run_tests=0
@@ -27,7 +29,7 @@ for arg in "$@"; do
   case "$arg" in
     --test) run_tests=1 ;;
     --qt-only) qt_only=1 ;;
-    *) echo "windows.sh: unknown option $arg" >&2; exit 2 ;;
+    *) usage_error "unknown option $arg" ;;
   esac
 done
 

@@ -11,6 +11,7 @@
 #   RUNS        runs of each, in rounds of the four (default 30)
 # Needs the Windows build first: scripts/windows.sh.
 set -euo pipefail
+usage="bench/startup/windows.sh [--no-build] [RUNS]"
 . "$(dirname "$0")/../../scripts/common.sh"
 
 runs=30
@@ -19,16 +20,20 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --no-build) rebuild=0; shift ;;
     -h | --help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    *[!0-9]* | '') fail "unknown argument $1" ;;
+    *[!0-9]* | '') usage_error "unknown argument $1" ;;
     *) runs=$1; shift ;;
   esac
 done
-[ "$runs" -ge 1 ] || fail "RUNS must be at least 1"
+[ "$runs" -ge 1 ] || usage_error "RUNS must be at least 1"
 
 windows=$root/build/windows
 bench=$root/build/windows-bench
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
+# shellcheck source=../../scripts/lib/wine.sh
+. "$root/scripts/lib/wine.sh"
+wine_fixed_layout "${script_args[@]}"
+# A prefix of the benchmark's own, so no other wine user's session is ended
+# here; made as the Windows tests' prefixes are.
+wine_use "$bench/wine-prefix"
 cache_file=$windows/build/CMakeCache.txt
 [ -f "$cache_file" ] || fail "$windows/build is not built; run scripts/windows.sh first"
 folder=$(find "$windows/stage" -mindepth 1 -maxdepth 1 -type d -name 'morvane-tabletki-*-win64' -print -quit 2>/dev/null)
@@ -59,7 +64,7 @@ done
 
 xvfb_tmp=$(mktemp -d)
 stop() {
-  [ -n "${WINEPREFIX:-}" ] && "$wineserver" -k 2>/dev/null
+  wine_end
   xvfb_stop
   rm -rf "$xvfb_tmp"
 }
@@ -74,35 +79,19 @@ for p in "${executables[@]}"; do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$app/$p.exe" "$bench/$p.exe"
 done
 
-# A prefix of the benchmark's own, so no other wine user's session is ended
-# here; as the Windows tests' prefix, with the system's fonts and no two-second
-# wait for a window manager.
-export WINEPREFIX=$bench/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-if [ ! -f "$WINEPREFIX/.tabletki-ready" ]; then
-  phase "wine prefix $WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1 || true
-  DISPLAY='' "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  "$wineserver" -w || true
-  touch "$WINEPREFIX/.tabletki-ready"
-fi
+[ -f "$WINEPREFIX/.tabletki-ready" ] || phase "wine prefix $WINEPREFIX"
+wine_make_prefix || fail "no wine prefix"
 
 xvfb_start "$xvfb_tmp" || fail "no X display"
 # One wine session for every run: the server and the desktop process stay up,
 # as on a Windows machine where the system is running already.
-"$wineserver" -k 2>/dev/null || true
-"$wineserver" -w || true
-"$wineserver" -p
-# The session's services start with the first program and keep the handles it
-# got: here none, so no pipe of a timed run stays open after it.
-"$wine" cmd /c exit >/dev/null 2>&1
+wine_end
+wine_start_session || fail "wine did not start"
 
-win_path() { printf 'Z:%s' "${1//\//\\}"; }
 run() {
   local probe=$1 options=()
   [ "$1" = widgets-freetype ] && probe=widgets options=(-platform windows:fontengine=freetype)
-  timeout 60 "$wine" "$app/startup_launch.exe" "$(win_path "$app/startup_probe_$probe.exe")" "${options[@]}" \
+  timeout 60 "$wine" "$app/startup_launch.exe" "$(wine_path "$app/startup_probe_$probe.exe")" "${options[@]}" \
     2>>"$xvfb_tmp/$1.err" |
     tr -d '\r' || {
     cat "$xvfb_tmp/$1.err" >&2

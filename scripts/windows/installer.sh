@@ -12,19 +12,17 @@
 # Without arguments (as scripts/windows.sh runs it): the folder zip.sh staged,
 # into build/windows/morvane-tabletki-<version>-setup.exe.
 set -euo pipefail
+usage="scripts/windows/installer.sh [FOLDER VERSION OUTPUT]"
 . "$(dirname "$0")/../common.sh"
 . "$root/scripts/windows/lib.sh"
 
 case $# in
   0)
     check_ownership
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt" 2>/dev/null)
-    [ -n "$version" ] || fail "$build_dir is not configured; build it with scripts/windows.sh"
-    folder=$out/stage/morvane-tabletki-$version-win64
-    output=$out/morvane-tabletki-$version-setup.exe
+    folder=$package_folder version=$(project_version) output=$package_setup
     ;;
   3) folder=$1 version=$2 output=$3 ;;
-  *) echo "usage: $0 [FOLDER VERSION OUTPUT]" >&2; exit 2 ;;
+  *) usage_error "FOLDER, VERSION and OUTPUT go together" ;;
 esac
 [ -d "$folder" ] || fail "no folder $folder (scripts/windows/zip.sh stages it)"
 folder=$(cd "$folder" && pwd)

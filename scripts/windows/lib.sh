@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced, after common.sh, by scripts/windows.sh and its parts: where the
-# Windows build keeps what it makes.
+# Windows build keeps what it makes, and where the Qt and mingw-w64 runtime
+# DLLs are.
 
 mingw=x86_64-w64-mingw32
 toolchain=$root/cmake/$mingw.cmake
@@ -10,13 +12,11 @@ out=$root/build/windows
 build_dir=$out/build
 # The install prefixes qt.sh found in the cache (Qt's), one a line, for build.sh.
 prefixes_file=$out/prefixes
-mingw_runtime_dirs=(/usr/lib/gcc/$mingw/12-posix /usr/$mingw/lib)
 # The window face, from fonts-wine; the program looks for it beside itself.
 window_face=/usr/share/wine/fonts/ms_sans_serif.ttf
-wine=/usr/lib/wine/wine64
-# A wine prefix of the build's own: the user's wine is left alone, and another
-# clone's tests never share its registry or its wineserver.
-wine_prefix=$out/wine64-prefix
+# What zip.sh stages and installer.sh makes of it; the tests take both.
+package_folder=$out/stage/morvane-tabletki-$(project_version)-win64
+package_setup=$out/morvane-tabletki-$(project_version)-setup.exe
 
 # Prints the prefix of the Qt that the configured build uses.
 built_qt_prefix() {
@@ -25,4 +25,16 @@ built_qt_prefix() {
   dir=$(sed -n 's/^Qt6_DIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
   [ -d "$dir" ] || fail "$build_dir names no Qt for Windows (Qt6_DIR)"
   (cd "$dir/../../.." && pwd)
+}
+
+# Prints the folders of the mingw-w64 runtime DLLs, one a line, as the
+# compiler finds them (GCC's own folder and the C runtime's differ).
+mingw_runtime_dirs() {
+  local dll file
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    file=$($mingw-g++-posix -print-file-name=$dll)
+    # Where it knows no such file, GCC prints the bare name.
+    [[ $file == /* ]] || fail "$mingw-g++-posix does not know where $dll is"
+    dirname "$(realpath "$file")"
+  done | sort -u
 }

@@ -6,11 +6,15 @@
 # build/windows/stage/morvane-tabletki-<version>-win64/.
 # Usage: scripts/windows/zip.sh   (scripts/windows.sh runs it)
 set -euo pipefail
+usage="scripts/windows/zip.sh"
 . "$(dirname "$0")/../common.sh"
 . "$root/scripts/windows/lib.sh"
-[ $# -eq 0 ] || fail "unknown argument $1"
+[ $# -eq 0 ] || usage_error "unknown argument $1"
 check_ownership
 qt_prefix=$(built_qt_prefix)
+runtime=$(mingw_runtime_dirs)
+mapfile -t dll_dirs <<<"$qt_prefix/bin
+$runtime"
 
 # Prints the DLLs that the files given import, as found among Qt's and the
 # mingw runtime's, and theirs in turn; Windows' own DLLs are not among them.
@@ -24,7 +28,7 @@ dll_closure() {
       [ -n "${seen[${name,,}]:-}" ] && continue
       seen[${name,,}]=1
       found=
-      for dir in "$qt_prefix/bin" "${mingw_runtime_dirs[@]}"; do
+      for dir in "${dll_dirs[@]}"; do
         [ -f "$dir/$name" ] && { found=$dir/$name; break; }
       done
       [ -n "$found" ] || continue
@@ -71,8 +75,7 @@ fonts/ms_sans_serif.ttf: the free "MS Sans Serif" of the Wine project, GNU
 TEXT
 }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
-folder=morvane-tabletki-$version-win64
+folder=${package_folder##*/}
 # Before staging: strip writes SOURCE_DATE_EPOCH, or else the time of the
 # strip, into every PE header it rewrites.
 export_source_date_epoch

@@ -3,8 +3,10 @@
 """Runs the program's command line as a user would, with no display at all,
 under a full stop and under a comma as the regional decimal separator.
 
-Usage: cli_test.py [EMULATOR...] PATH-TO-morvane-tabletki
-(for the Windows build: cli_test.py wine64 morvane-tabletki.exe)
+Usage: cli_test.py [EMULATOR...] PATH-TO-morvane-tabletki [-- TEST...]
+(for the Windows build: cli_test.py tests/windows/emulator.sh STATE
+morvane-tabletki.exe); the TESTs after "--" (classes or methods, such as
+Calc) are run alone.
 """
 import csv
 import io
@@ -637,6 +639,7 @@ class HelpAndVersion(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM[:] = sys.argv[1:]
-    del sys.argv[1:]
-    unittest.main(verbosity=2)
+    arguments = sys.argv[1:]
+    end = arguments.index("--") if "--" in arguments else len(arguments)
+    PROGRAM[:] = arguments[:end]
+    unittest.main(argv=sys.argv[:1] + arguments[end + 1:], verbosity=2)

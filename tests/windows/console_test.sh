@@ -6,27 +6,34 @@
 # console shows what reached it), the exit status in %ERRORLEVEL%, redirection
 # and a pipe, and Cyrillic arguments and texts intact.
 #
-# Usage: tests/windows/console_test.sh FOLDER
+# Usage: tests/windows/console_test.sh FOLDER   (CTest runs it as
+# windows_console_test)
 # Runs in a fresh wine prefix of its own, with HOME in a temporary folder, so
-# neither the user's wine nor another run's processes are touched.
+# neither the user's wine nor another run's processes are touched. Stops at the
+# first check that fails, with what it found, and exits 1.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(cd "${1:?usage: console_test.sh FOLDER}" && pwd)
-wine=/usr/lib/wine/wine64
+# shellcheck source=../../scripts/lib/wine.sh
+. "$here/../../scripts/lib/wine.sh"
+wine_fixed_layout "$@"
 tmp=$(mktemp -d)
-export WINEDEBUG=-all WINEARCH=win64 DISPLAY=
+wine_use "$tmp/prefix"
+trap 'wine_end; rm -rf "$tmp"' EXIT
+export DISPLAY= HOME=$tmp/home
 # A UTF-8 locale, so wine turns the arguments and the console's text into the
 # same UTF-8 this script compares with.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-export HOME=$tmp/home WINEPREFIX=$tmp/prefix WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe='
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$tmp"' EXIT
 mkdir -p "$HOME"
-"$wine" wineboot --init >/dev/null 2>&1 || true
+wine_make_prefix
 
-# shellcheck source=checks.sh
-. "$here/checks.sh"
-checks_begin console
+fail() {
+  echo "console_test.sh: $1" >&2
+  shift
+  [ $# -eq 0 ] || printf '  %s\n' "$@" >&2
+  exit 1
+}
 
 # The first program cmd starts for a command line, as wine's process trace
 # names it (the trace of what cmd itself does, not a guess at its search).
@@ -43,22 +50,16 @@ check_started() {
   local name=$1 started=$2 file
   case ${started,,} in
     *\\morvane-tabletki.com) ;;
-    *) fail_check "$name: cmd started \"$started\", not morvane-tabletki.com"; return ;;
+    *) fail "$name: cmd started \"$started\", not morvane-tabletki.com" ;;
   esac
   file=$folder/morvane-tabletki.com
-  if [ "$(python3 "$here/winfiles.py" subsystem "$file")" = 3 ]; then
-    pass "$name: cmd starts morvane-tabletki.com, a console program"
-  else
-    fail_check "$name: morvane-tabletki.com is not a console program"
-  fi
+  [ "$(python3 "$here/winfiles.py" subsystem "$file")" = 3 ] ||
+    fail "$name: morvane-tabletki.com is not a console program"
 }
 check_started "in the folder" "$(started_by_cmd "$folder" 'morvane-tabletki --version')"
-check_started "on PATH" "$(started_by_cmd "$tmp" "set PATH=$(winpath "$folder");%PATH%&& morvane-tabletki --version")"
-if [ "$(python3 "$here/winfiles.py" subsystem "$folder/morvane-tabletki.exe")" = 2 ]; then
-  pass "morvane-tabletki.exe is a GUI program"
-else
-  fail_check "morvane-tabletki.exe is not a GUI program"
-fi
+check_started "on PATH" "$(started_by_cmd "$tmp" "set PATH=$(wine_path "$folder");%PATH%&& morvane-tabletki --version")"
+[ "$(python3 "$here/winfiles.py" subsystem "$folder/morvane-tabletki.exe")" = 2 ] ||
+  fail "morvane-tabletki.exe is not a GUI program"
 
 # 2. A session in a console: the lines where they were typed, each status in
 #    %ERRORLEVEL% after its own command (1: the output could not be written to
@@ -71,18 +72,18 @@ calc_lines='Себестоимость одной таблетки, аден: 5
 Диагноз: Иди банчить'
 cat >"$tmp/session.bat" <<BAT
 @echo off
-cd /d $(winpath "$folder")
+cd /d $(wine_path "$folder")
 morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade"
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 0 200 1000 10
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(winpath "$tmp/calc.txt")
+morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(wine_path "$tmp/calc.txt")
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 1 1 x 1 2> $(winpath "$tmp/error.txt")
+morvane-tabletki calc 1 1 x 1 2> $(wine_path "$tmp/error.txt")
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 100 200 1000 10 > Z:\dev\full 2> NUL
 echo status=%ERRORLEVEL%
-morvane-tabletki compare 100 3000 300 30 | find "SS C-grade" > $(winpath "$tmp/pipe.txt")
+morvane-tabletki compare 100 3000 300 30 | find "SS C-grade" > $(wine_path "$tmp/pipe.txt")
 echo status=%ERRORLEVEL%
 BAT
 expected_session="$calc_lines
@@ -94,60 +95,38 @@ status=2
 status=1
 status=0"
 # script gives wine a terminal, so cmd and the program get a real console.
-printf '#!/bin/sh\nexec %q cmd /c %q\n' "$wine" "$(winpath "$tmp/session.bat")" >"$tmp/session.sh"
+printf '#!/bin/sh\nexec %q cmd /c %q\n' "$wine" "$(wine_path "$tmp/session.bat")" >"$tmp/session.sh"
 chmod +x "$tmp/session.sh"
 timeout 120 script -qec "$tmp/session.sh" /dev/null </dev/null >"$tmp/console.raw" 2>&1 || true
 # What the terminal shows: no cursor escapes, no carriage returns.
 sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$tmp/console.raw" >"$tmp/console.txt"
 shown=$(sed '/^$/d' "$tmp/console.txt")
-if [ "$shown" = "$expected_session" ]; then
-  pass "a session in a console: lines, Cyrillic, %ERRORLEVEL% 0, 2 and 1"
-else
-  fail_check "a session in a console shows something else" "expected:" "$expected_session" "shown:" "$shown"
-fi
+[ "$shown" = "$expected_session" ] ||
+  fail "a session in a console shows something else" "expected:" "$expected_session" "shown:" "$shown"
 # find reads its input in the console's code page and may write it back in
 # another, so only the row's ASCII is compared here; the UTF-8 of a pipe is
 # checked below.
 pipe_line=$(tr -d '\r' <"$tmp/pipe.txt" 2>/dev/null || true)
-if [[ $pipe_line =~ ^SS\ C-grade\ .*\ 11\.6666666666667\ +5\ +1\ +3500\ +5500\ .*\ 12$ ]]; then
-  pass "a pipe in cmd into find"
-else
-  fail_check "a pipe in cmd into find gave \"$pipe_line\""
-fi
-if [ -f "$tmp/calc.txt" ] && [ "$(cat "$tmp/calc.txt")" = "$calc_lines" ] &&
-  [ "$(tail -c 1 "$tmp/calc.txt" | od -An -c | tr -d ' ')" = '\n' ]; then
-  pass "redirection to a file, UTF-8"
-else
-  fail_check "redirection to a file gave something else" "$(cat "$tmp/calc.txt" 2>/dev/null)"
-fi
-if grep -qxF "'x' is not a valid integer value." "$tmp/error.txt" 2>/dev/null; then
-  pass "standard error redirected to a file"
-else
-  fail_check "standard error redirected: $(cat "$tmp/error.txt" 2>/dev/null)"
-fi
+[[ $pipe_line =~ ^SS\ C-grade\ .*\ 11\.6666666666667\ +5\ +1\ +3500\ +5500\ .*\ 12$ ]] ||
+  fail "a pipe in cmd into find gave \"$pipe_line\""
+[ -f "$tmp/calc.txt" ] && [ "$(cat "$tmp/calc.txt")" = "$calc_lines" ] &&
+  [ "$(tail -c 1 "$tmp/calc.txt" | od -An -c | tr -d ' ')" = '\n' ] ||
+  fail "redirection to a file gave something else" "$(cat "$tmp/calc.txt" 2>/dev/null)"
+grep -qxF "'x' is not a valid integer value." "$tmp/error.txt" 2>/dev/null ||
+  fail "standard error redirected: $(cat "$tmp/error.txt" 2>/dev/null)"
 
 # 3. Through the launcher, the program's own bytes: a long output redirected
 #    is the same as the .exe's, and a Cyrillic argument comes back intact.
-(cd "$folder" && "$wine" cmd /c "morvane-tabletki compare 100 3000 300 30 --json > $(winpath "$tmp/com.json")")
-(cd "$folder" && "$wine" cmd /c "morvane-tabletki.exe compare 100 3000 300 30 --json > $(winpath "$tmp/exe.json")")
-if [ -s "$tmp/exe.json" ] && cmp -s "$tmp/com.json" "$tmp/exe.json"; then
-  pass "redirected output byte for byte as the program writes it ($(wc -c <"$tmp/exe.json") bytes)"
-else
-  fail_check "redirected output differs from the program's own"
-fi
+(cd "$folder" && "$wine" cmd /c "morvane-tabletki compare 100 3000 300 30 --json > $(wine_path "$tmp/com.json")")
+(cd "$folder" && "$wine" cmd /c "morvane-tabletki.exe compare 100 3000 300 30 --json > $(wine_path "$tmp/exe.json")")
+[ -s "$tmp/exe.json" ] && cmp -s "$tmp/com.json" "$tmp/exe.json" ||
+  fail "redirected output differs from the program's own"
 piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
   tr -d '\r' || true)
-if [[ $piped =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1\.06581410364015E-12\ +Игрок\ болен\ +31$ ]]; then
-  pass "a pipe out of cmd, UTF-8"
-else
-  fail_check "a pipe out of cmd gave \"$piped\""
-fi
+[[ $piped =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1\.06581410364015E-12\ +Игрок\ болен\ +31$ ]] ||
+  fail "a pipe out of cmd gave \"$piped\""
 status=0
 (cd "$folder" && "$wine" cmd /c 'morvane-tabletki calc 1 1 1 1 --type Блинчик' >/dev/null 2>"$tmp/type.txt") || status=$?
-if [ "$status" -eq 2 ] && grep -q 'Блинчик' "$tmp/type.txt"; then
-  pass "a Cyrillic argument reaches the program and its message"
-else
-  fail_check "a Cyrillic argument: status $status, message $(cat "$tmp/type.txt")"
-fi
+[ "$status" -eq 2 ] && grep -q 'Блинчик' "$tmp/type.txt" ||
+  fail "a Cyrillic argument: status $status, message $(cat "$tmp/type.txt")"
 
-checks_end console_test.sh

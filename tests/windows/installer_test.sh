@@ -7,43 +7,46 @@
 # uninstall leaves no file and no key behind. The user's own wine and home
 # are not touched: HOME and WINEPREFIX point into a temporary folder.
 #
-# Usage: tests/windows/installer_test.sh SETUP_EXE FOLDER
+# Usage: tests/windows/installer_test.sh SETUP_EXE FOLDER   (CTest runs it as
+# windows_installer_test)
 #   SETUP_EXE  the installer; FOLDER  the folder it was built from
+# Stops at the first check that fails, with what it found, and exits 1.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 setup=$(cd "$(dirname "${1:?usage: installer_test.sh SETUP_EXE FOLDER}")" && pwd)/$(basename "$1")
 folder=$(cd "${2:?usage: installer_test.sh SETUP_EXE FOLDER}" && pwd)
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
+# shellcheck source=../../scripts/lib/wine.sh
+. "$root/scripts/lib/wine.sh"
+wine_fixed_layout "$@"
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
 # Everything this prefix started ends with the test, before the display.
-end_wine() { "$wineserver" -k 2>/dev/null || true; }
-xvfb_temp_dir end_wine
+xvfb_temp_dir wine_end
 tmp=$xvfb_dir
+wine_use "$tmp/prefix"
 
-export HOME=$tmp/home WINEPREFIX=$tmp/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Gecko or Mono prompts, and no menu entries in the (temporary) home.
-export WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe='
+fail() {
+  echo "installer_test.sh: $1" >&2
+  shift
+  [ $# -eq 0 ] || printf '  %s\n' "$@" >&2
+  exit 1
+}
+
+export HOME=$tmp/home
 mkdir -p "$HOME"
 # A Russian locale of our own, so the test needs none installed system-wide.
 mkdir -p "$tmp/locale"
 localedef -i ru_RU -f UTF-8 "$tmp/locale/ru_RU.UTF-8" 2>/dev/null || true
-[ -d "$tmp/locale/ru_RU.UTF-8" ] || { echo "installer_test.sh: localedef could not make ru_RU.UTF-8" >&2; exit 1; }
+[ -d "$tmp/locale/ru_RU.UTF-8" ] || fail "localedef could not make ru_RU.UTF-8"
 export LOCPATH=$tmp/locale LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# shellcheck source=checks.sh
-. "$here/checks.sh"
-checks_begin installer
-
-DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
-"$wineserver" -w
+wine_make_prefix
 users=$(echo "$WINEPREFIX"/drive_c/users/*/AppData)
 user_dir=${users%/AppData}
-[ -d "$user_dir/AppData" ] || { echo "installer_test.sh: wineboot made no user folder" >&2; exit 1; }
+[ -d "$user_dir/AppData" ] || fail "wineboot made no user folder"
 install_dir=$user_dir/AppData/Local/Programs/morvane-tabletki
 start_menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
 shortcut_name='Morvane II꞉ Расчёт таблеток.lnk'
@@ -77,12 +80,9 @@ for row in "ru_RU.UTF-8|Установка Morvane II: Расчёт таблет
   locale=${row%%|*} title=${row#*|}
   LANG=$locale LC_ALL=$locale "$wine" "$setup" >/dev/null 2>&1 &
   started=$!
-  if wait_for_window "$title"; then
-    pass "pages in the system's language ($locale): \"$title\""
-  else
-    fail_check "no window \"$title\" under $locale" \
+  wait_for_window "$title" ||
+    fail "no window \"$title\" under $locale" \
       "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-  fi
   "$wineserver" -k 2>/dev/null || true
   wait "$started" 2>/dev/null || true
 done
@@ -90,46 +90,35 @@ done
 
 # 2. A silent install, first without the desktop shortcut, then again with it
 #    over the first.
-DISPLAY= "$wine" "$setup" /S /NODESKTOP >/dev/null 2>&1 || fail_check "the silent install exited with status $?"
+DISPLAY= "$wine" "$setup" /S /NODESKTOP >/dev/null 2>&1 || fail "the silent install exited with status $?"
 "$wineserver" -w
-if [ -f "$start_menu/$shortcut_name" ] && [ ! -e "$user_dir/Desktop/$shortcut_name" ]; then
-  pass "/NODESKTOP: the Start menu shortcut and no desktop shortcut"
-else
-  fail_check "/NODESKTOP: Start menu $(ls "$start_menu" | tr '\n' ' '), desktop $(ls "$user_dir/Desktop" | tr '\n' ' ')"
-fi
-DISPLAY= "$wine" "$setup" /S >/dev/null 2>&1 || fail_check "the silent install exited with status $?"
+[ -f "$start_menu/$shortcut_name" ] && [ ! -e "$user_dir/Desktop/$shortcut_name" ] ||
+  fail "/NODESKTOP: Start menu $(ls "$start_menu" | tr '\n' ' '), desktop $(ls "$user_dir/Desktop" | tr '\n' ' ')"
+DISPLAY= "$wine" "$setup" /S >/dev/null 2>&1 || fail "the silent install exited with status $?"
 "$wineserver" -w
-if [ -d "$install_dir" ] && diff -r "$folder" "$install_dir" -x uninstall.exe >"$tmp/diff.txt" 2>&1 &&
-  [ -f "$install_dir/uninstall.exe" ]; then
-  pass "the silent install holds the program's folder and uninstall.exe ($(find "$install_dir" -type f | wc -l) files)"
-else
-  fail_check "the installed folder differs from the program's" "$(head -n 5 "$tmp/diff.txt")"
-fi
+[ -d "$install_dir" ] && diff -r "$folder" "$install_dir" -x uninstall.exe >"$tmp/diff.txt" 2>&1 &&
+  [ -f "$install_dir/uninstall.exe" ] ||
+  fail "the installed folder differs from the program's" "$(head -n 5 "$tmp/diff.txt")"
 
 win_dir=$(printf 'C:%s' "${install_dir#"$WINEPREFIX/drive_c"}" | tr / '\\')
 exe=$win_dir'\morvane-tabletki.exe'
 for place in "$start_menu" "$user_dir/Desktop"; do
   lnk=$place/$shortcut_name
-  if [ ! -f "$lnk" ]; then
-    fail_check "no shortcut \"$shortcut_name\" in ${place#"$user_dir/"}" "$(ls "$place" 2>&1 | head -n 5)"
-    continue
-  fi
+  [ -f "$lnk" ] || fail "no shortcut \"$shortcut_name\" in ${place#"$user_dir/"}" "$(ls "$place" 2>&1 | head -n 5)"
   fields=$(python3 "$here/winfiles.py" shortcut "$lnk")
-  if python3 - "$fields" "$exe" "$win_dir" <<'PY'; then
+  if ! python3 - "$fields" "$exe" "$win_dir" <<'PY'; then
 import json, sys
 fields, exe, folder = json.loads(sys.argv[1]), sys.argv[2].lower(), sys.argv[3].lower()
 sys.exit(0 if fields.get("Target", "").lower() == exe and fields.get("IconLocation", "").lower() == exe
          and fields.get("IconIndex") == 0 and fields.get("WorkingDir", "").lower() == folder else 1)
 PY
-    pass "shortcut in ${place#"$user_dir/"}: the program, its first icon (MAINICON's picture, as IDI_ICON1), its folder"
-  else
-    fail_check "shortcut in ${place#"$user_dir/"} reads $fields" "expected target and icon $exe, folder $win_dir"
+    fail "shortcut in ${place#"$user_dir/"} reads $fields" "expected target and icon $exe, folder $win_dir"
   fi
 done
 
 values=$(python3 "$here/winfiles.py" registry "$WINEPREFIX/user.reg" "$key")
 size_kib=$(find "$install_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s / 1024 }')
-if python3 - "$values" "$exe" "$win_dir" "$size_kib" <<'PY'; then
+if ! python3 - "$values" "$exe" "$win_dir" "$size_kib" <<'PY'; then
 import json, sys
 values, exe, folder, size = json.loads(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
 uninstaller = '"' + folder + '\\uninstall.exe"'
@@ -141,7 +130,7 @@ expected = {
     "QuietUninstallString": uninstaller + " /S",
 }
 if values is None:
-    print("         no key")
+    print("  no key")
     sys.exit(1)
 wrong = [f"{name}={values.get(name)!r}, not {want!r}" for name, want in expected.items()
          if str(values.get(name, "")).lower() != want.lower()]
@@ -152,17 +141,15 @@ estimated = values.get("EstimatedSize")
 if not isinstance(estimated, int) or abs(estimated - size) > max(16, size // 100):
     wrong.append(f"EstimatedSize={estimated!r}, the folder holds {size} KiB")
 for line in wrong:
-    print("         " + line)
+    print("  " + line)
 sys.exit(1 if wrong else 0)
 PY
-  pass "uninstall entry: DisplayName, DisplayVersion, Publisher, DisplayIcon, EstimatedSize, both uninstall commands"
-else
-  fail_check "the uninstall entry is wrong: $values"
+  fail "the uninstall entry is wrong: $values"
 fi
 version=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["DisplayVersion"])' "$values" 2>/dev/null || true)
 case $(basename "$setup") in
-  "morvane-tabletki-$version-setup.exe") pass "DisplayVersion $version is the installer's own" ;;
-  *) fail_check "DisplayVersion \"$version\" is not the version in $(basename "$setup")" ;;
+  "morvane-tabletki-$version-setup.exe") ;;
+  *) fail "DisplayVersion \"$version\" is not the version in $(basename "$setup")" ;;
 esac
 
 # 3. The Start menu shortcut starts the installed program, which shows its
@@ -172,11 +159,7 @@ for row in "C.UTF-8|Morvane II: Shot Calculator" "ru_RU.UTF-8|Morvane II: Рас
   locale=${row%%|*} title=${row#*|}
   LANG=$locale LC_ALL=$locale "$wine" start /unix "$start_menu/$shortcut_name" >/dev/null 2>&1 &
   started=$!
-  if wait_for_window "$title"; then
-    pass "under $locale the Start menu shortcut opens the program's window, \"$title\""
-  else
-    fail_check "under $locale the Start menu shortcut opened no window \"$title\""
-  fi
+  wait_for_window "$title" || fail "under $locale the Start menu shortcut opened no window \"$title\""
   "$wineserver" -k 2>/dev/null || true
   wait "$started" 2>/dev/null || true
   "$wineserver" -w
@@ -189,15 +172,8 @@ DISPLAY= "$wine" "$install_dir/uninstall.exe" /S >/dev/null 2>&1 || true
 snapshot >"$tmp/after.txt"
 # The Programs folder is Windows' own; the installer may have made it.
 left=$(comm -13 "$tmp/before.txt" "$tmp/after.txt" | grep -v -x '\./users/[^/]*/AppData/Local/Programs' || true)
-if [ -z "$left" ]; then
-  pass "the silent uninstall leaves no file behind"
-else
-  fail_check "left after the uninstall:" $left
-fi
-if [ "$(python3 "$here/winfiles.py" registry "$WINEPREFIX/user.reg" "$key")" = null ]; then
-  pass "the silent uninstall removes the uninstall entry"
-else
-  fail_check "the uninstall entry is still there"
-fi
+[ -z "$left" ] ||
+  fail "left after the uninstall:" $left
+[ "$(python3 "$here/winfiles.py" registry "$WINEPREFIX/user.reg" "$key")" = null ] ||
+  fail "the uninstall entry is still there"
 
-checks_end installer_test.sh
