@@ -31,7 +31,7 @@ int Write(std::ostream &Out, std::ostream &Err, std::string_view Text) {
   if (!Out) {
     // A reader that stopped early is no failure to report, as with the
     // shell's own tools; where the system has no SIGPIPE this is how it shows.
-    if (errno == EPIPE) {
+    if (ReaderStoppedEarly()) {
       return ExitOutputFailed;
     }
     Err << "morvane-tabletki: the output could not be written\n";

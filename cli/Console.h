@@ -17,8 +17,15 @@ std::vector<std::string> Utf8Arguments(int argc, char **argv);
 // writes to the console of the shell that started it (unless a stream is
 // redirected), sets that console to UTF-8 and gives back its code page at the
 // end, and writes bytes untranslated, so CSV keeps its CRLF; a write to a
-// closed pipe fails there with EPIPE. Elsewhere it leaves SIGPIPE to end the
-// program, quietly, as the shell's own tools end when their reader stops.
+// closed pipe just fails there (ReaderStoppedEarly tells). Elsewhere it leaves
+// SIGPIPE to end the program, quietly, as the shell's own tools end when their
+// reader stops.
+// Right after a write to standard output failed: whether it failed because
+// the reader closed its end of the pipe, which is no failure to report.
+// Windows says so by its own error codes, which its C library does not always
+// map to EPIPE (wine gives EINVAL).
+bool ReaderStoppedEarly();
+
 class TConsole {
 public:
   TConsole();

@@ -3,6 +3,7 @@
 // what the commands need, but for SIGPIPE.
 #include "cli/Console.h"
 
+#include <cerrno>
 #include <csignal>
 
 std::vector<std::string> Utf8Arguments(int argc, char **argv) { return {argv, argv + argc}; }
@@ -11,3 +12,5 @@ std::vector<std::string> Utf8Arguments(int argc, char **argv) { return {argv, ar
 // ends the shell's own tools, even where the parent left SIGPIPE ignored.
 TConsole::TConsole() { std::signal(SIGPIPE, SIG_DFL); }
 TConsole::~TConsole() = default;
+
+bool ReaderStoppedEarly() { return errno == EPIPE; }

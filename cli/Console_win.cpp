@@ -3,6 +3,7 @@
 // one.
 #include "cli/Console.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -32,6 +33,12 @@ namespace {
 bool Unconnected(DWORD Handle) { return GetFileType(GetStdHandle(Handle)) == FILE_TYPE_UNKNOWN; }
 
 } // namespace
+
+bool ReaderStoppedEarly() {
+  const DWORD Error = GetLastError();
+  return errno == EPIPE || Error == ERROR_BROKEN_PIPE || Error == ERROR_NO_DATA ||
+         Error == ERROR_PIPE_NOT_CONNECTED;
+}
 
 TConsole::TConsole() {
   const bool NoOutput = Unconnected(STD_OUTPUT_HANDLE);

@@ -308,7 +308,8 @@ class Failures(unittest.TestCase):
 
     def test_quoted_arguments_cannot_steer_the_terminal_or_flood_the_message(self):
         # (arguments, what the reason line shows of the argument)
-        long = "a" * 131071
+        # The longest argument Linux passes; a whole Windows command line holds 32,767 characters.
+        long = "a" * (30000 if len(PROGRAM) > 1 else 131071)
         for args, shown in [
             (["calc", "1", "1", "1", "1", "--type", "\x1b[2J"], "'<U+001B>[2J'"),
             (["calc", "1", "1", "1", "1", "--js\non"], "'--js<U+000A>on'"),
@@ -319,9 +320,9 @@ class Failures(unittest.TestCase):
             # The window's message for a value that is not an integer quotes it too.
             (["calc", "1\x1b[2J", "1", "1", "1"], "'1<U+001B>[2J' is not a valid integer value."),
             (["compare", "1", "1", "1", "x" * 50], "'" + "x" * 32 + "...' (50 characters) is not a valid integer value."),
-            (["calc", "1", "1", "1", "1", "--type", long], "'" + "a" * 32 + "...' (131071 characters)"),
+            (["calc", "1", "1", "1", "1", "--type", long], "'" + "a" * 32 + f"...' ({len(long)} characters)"),
             (["calc", "1", "1", "1", "1", "--separator", long],
-             "'" + "a" * 32 + "...' (131071 characters) is U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 ..."),
+             "'" + "a" * 32 + f"...' ({len(long)} characters) is U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 U+0061 ..."),
         ]:
             with self.subTest(args=[a[:20] for a in args]):
                 status, out, err = run(args)
