@@ -246,9 +246,10 @@ byId("Form1").addEventListener("focusin", (event) => {
   lastInWindow = /** @type {HTMLElement} */ (event.target);
 });
 
-/** Where a window may not lie: over the fields and the calculate button, which the player needs next. */
+/** Where a window may not lie: over the fields, their captions and the calculate button, which the player needs next. */
 const keepClear = () => {
-  const boxes = [...edits, calculate].map((control) => control.getBoundingClientRect());
+  const captions = ["Label1", "Label2", "Label3", "Label4"].map(byId);
+  const boxes = [...captions, ...edits, calculate].map((control) => control.getBoundingClientRect());
   return {
     left: Math.min(...boxes.map((box) => box.left)),
     top: Math.min(...boxes.map((box) => box.top)),
