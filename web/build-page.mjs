@@ -88,9 +88,19 @@ const wasmName = hashed("tabletki-core.wasm", readFileSync(join(coreDir, "tablet
 const coreName = hashed("tabletki-core.js", replaceAll(read(join(coreDir, "tabletki-core.js")), '"tabletki-core.wasm"', `"${wasmName}"`));
 const appName = hashed("app.js", replaceAll(read(join(here, "app.js")), "./tabletki-core.js", `./${coreName}`));
 const styleName = hashed("style.css", read(join(here, "style.css")));
+// The script asks for the core only once it runs, and the core for its .wasm
+// only once it runs in turn: the page names both up front, so that a slow
+// network fetches all three at once rather than one after another.
+const preloads =
+  `<link rel="modulepreload" href="${coreName}">\n` +
+  `<link rel="preload" href="${wasmName}" as="fetch" type="application/wasm" crossorigin>\n`;
 writeFileSync(
   join(site, "index.html"),
-  replaceAll(replaceAll(template.replace("@CSP@", siteCsp), '"style.css"', `"${styleName}"`), '"app.js"', `"${appName}"`)
+  replaceAll(
+    replaceAll(template.replace("@CSP@", siteCsp), '"style.css"', `"${styleName}"`),
+    '<script type="module" src="app.js">',
+    `${preloads}<script type="module" src="${appName}">`
+  )
 );
 for (const [name, from] of Object.entries(icons)) {
   copyFileSync(from, join(site, name));
