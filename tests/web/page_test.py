@@ -23,6 +23,7 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -295,6 +296,26 @@ class WindowChecks:
         self.el("AboutButton1").click()
         self.assertFalse(is_open("About"))
         self.assertEqual(self.active_id(), "Edit2")
+
+    def test_small_windows_move_by_mouse_within_the_viewport(self):
+        self.open()
+        self.fill("0", "1", "1", "1")
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('Er').open"), "the input error window")
+        box = lambda: self.js("const r = document.getElementById('Er').getBoundingClientRect();"
+                              "return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight]")
+        before = box()
+        title = self.el("ErCaption")
+        ActionChains(self.driver).click_and_hold(title).move_by_offset(-30, -50).release().perform()
+        after = box()
+        self.assertAlmostEqual(after[0], before[0] - 30, delta=1)
+        self.assertAlmostEqual(after[1], before[1] - 50, delta=1)
+        # Held by the middle of its title, pulled to the viewport's corner: the window stops at the edges.
+        centre = self.js("const r = arguments[0].getBoundingClientRect(); return [(r.left + r.right) / 2, (r.top + r.bottom) / 2]", title)
+        ActionChains(self.driver).click_and_hold(title).move_by_offset(1 - centre[0], 1 - centre[1]).release().perform()
+        self.assertEqual(box()[:2], [0, 0])
+        # The button inside the window still closes it; a press on the title bar does not.
+        self.assertTrue(self.js("return document.getElementById('Er').open"))
 
     def test_closing_a_window_gives_the_focus_back_to_the_last_control(self):
         self.open()
