@@ -722,7 +722,7 @@ class LayoutChecks:
                 self.assertGreater(self.rect("Edit1")["t"], self.rect("Label1")["b"] - 1)
                 self.assertGreater(self.rect("Label1")["t"], self.rect("RadioGroup1")["b"] - 1)
                 sizes = self.js(
-                    """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label, dialog button')]
+                    """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label, dialog button, #Share')]
                     .filter(e => e.offsetParent !== null).map(e => [e.id || e.textContent, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"""
                 )
                 for name, w, h in sizes:
@@ -732,8 +732,11 @@ class LayoutChecks:
                 self.press()
                 self.js("document.getElementById('Button3').click()")
                 self.wait(lambda: self.js("return document.getElementById('About').open"), "the about window")
-                for id_ in ("ErButton1", "AboutButton1"):
-                    self.assertGreaterEqual(min(self.rect(id_)["w"], self.rect(id_)["h"]), 44, id_)
+                sizes = self.js("""return [...document.querySelectorAll('dialog[open] button')]
+                    .map(e => [e.id || e.className, e.getBoundingClientRect().width, e.getBoundingClientRect().height])""")
+                self.assertEqual(len(sizes), 4)  # each window's button and close box
+                for name, w, h in sizes:
+                    self.assertGreaterEqual(min(w, h), 44, name)
                 self.js("document.querySelectorAll('dialog').forEach(d => d.close())")
                 self.fill("", "1", "1", "1")
                 self.press()
