@@ -227,5 +227,29 @@
         <source>Расчёт таблеток</source>
         <translation>Shot Calculator</translation>
     </message>
+    <message>
+        <source>Движок не завёлся: браузер не пустил ядро калькулятора, или файл потерялся по дороге. Считать пока нечем. Проверь связь и жми «Ещё раз».</source>
+        <translation>The engine won&apos;t start: the browser turned the calculator&apos;s core away, or the file got lost on the way. Nothing to count with yet. Check your connection and hit “Try again”.</translation>
+    </message>
+    <message>
+        <source>Ещё раз</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Поделиться ссылкой</source>
+        <translation>Share the link</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>Скопировать не вышло: вот ссылка, забирай руками</source>
+        <translation>Copying didn&apos;t work: here&apos;s the link, grab it by hand</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,29 @@
         <source>Расчёт таблеток</source>
         <translation>Расчёт таблеток</translation>
     </message>
+    <message>
+        <source>Движок не завёлся: браузер не пустил ядро калькулятора, или файл потерялся по дороге. Считать пока нечем. Проверь связь и жми «Ещё раз».</source>
+        <translation>Движок не завёлся: браузер не пустил ядро калькулятора, или файл потерялся по дороге. Считать пока нечем. Проверь связь и жми «Ещё раз».</translation>
+    </message>
+    <message>
+        <source>Ещё раз</source>
+        <translation>Ещё раз</translation>
+    </message>
+    <message>
+        <source>Поделиться ссылкой</source>
+        <translation>Поделиться ссылкой</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
+    <message>
+        <source>Скопировать не вышло: вот ссылка, забирай руками</source>
+        <translation>Скопировать не вышло: вот ссылка, забирай руками</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Закрыть окно</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,8 @@
 #   build/web/morvane-tabletki-VERSION.html  the same page in one file, to open from disk
 # Usage: scripts/web.sh [--test] [--serve [PORT]]
 #   --test          then the core's tests under Node, and the page's tests in headless Chromium
-#   --serve [PORT]  then serve the site on 127.0.0.1:PORT (default 8000) until interrupted
+#   --serve [PORT]  then serve the site on 127.0.0.1:PORT (default 8000) until interrupted, with the
+#                   headers and caching the README gives for a real host, and gzip
 set -euo pipefail
 usage="scripts/web.sh [--test] [--serve [PORT]]"
 . "$(dirname "$0")/common.sh"

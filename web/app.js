@@ -2,7 +2,13 @@
 // The main window's behaviour. Every number, verdict and message comes from
 // the core (tabletki-core.js and its .wasm); this module only reads the
 // controls, writes what the core returns as plain text, and runs the windows.
-import createCore from "./tabletki-core.js";
+
+// The core is imported when the page runs, not with it, so that a core that
+// cannot load leaves a page that says so. A failed import stays failed for
+// its address, so a new attempt asks under a new one.
+/** @param {number} attempt */
+const loadCore = (attempt) =>
+  import(`./tabletki-core.js${attempt > 0 ? `?${attempt}` : ""}`).then((module) => module.default());
 
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
@@ -50,6 +56,11 @@ const textNodes = (() => {
   }
   return found;
 })();
+// And the labels a screen reader says for a control that shows no text of its own, such as a close box.
+const labelled = /** @type {HTMLElement[]} */ ([...document.querySelectorAll("[aria-label]")]).map((element) => ({
+  element,
+  source: element.getAttribute("aria-label") ?? "",
+}));
 const switchLinks = /** @type {HTMLAnchorElement[]} */ ([...document.querySelectorAll("#Languages a")]);
 
 const manifestLink = /** @type {HTMLLinkElement | null} */ (document.querySelector('link[rel="manifest"]'));
@@ -67,6 +78,9 @@ function showLanguage(chosen) {
   );
   for (const { node, source } of textNodes) {
     node.data = node.data.replace(node.data.trim(), translated(source));
+  }
+  for (const { element, source } of labelled) {
+    element.setAttribute("aria-label", translated(source));
   }
   for (const link of switchLinks) {
     if (link.dataset.language === chosen) {
@@ -90,11 +104,43 @@ function updateSwitch() {
  * @typedef {{Press(ore: Uint8Array, crystal: Uint8Array, count: Uint8Array, sell: Uint8Array,
  *   index: number, blessed: boolean, separator: string): Answer}} Core
  */
-const corePromise = /** @type {Promise<Core>} */ (createCore()).then((core) => {
-  performance.mark("tabletki-ready");
-  document.documentElement.dataset.ready = "";
-  return core;
-});
+const failure = byId("CoreFailure");
+const results = byId("Bevel1");
+let attempts = 0;
+/** @type {Promise<Core> | null} */
+let corePromise = null;
+
+// The core, loading it (again, after a failure) if need be. A failure shows
+// in the results' place, with a button to try again.
+function core() {
+  if (corePromise === null) {
+    const attempt = attempts++;
+    delete document.documentElement.dataset.coreFailed;
+    corePromise = /** @type {Promise<Core>} */ (loadCore(attempt)).then(
+      (loaded) => {
+        if (attempt === 0) {
+          performance.mark("tabletki-ready");
+        }
+        document.documentElement.dataset.ready = "";
+        delete document.documentElement.dataset.coreFailed;
+        failure.hidden = true;
+        results.hidden = false;
+        return loaded;
+      },
+      (error) => {
+        corePromise = null;
+        results.hidden = true;
+        // Shown anew, so that the alert is heard again.
+        failure.hidden = true;
+        failure.hidden = false;
+        document.documentElement.dataset.coreFailed = "";
+        throw error;
+      }
+    );
+  }
+  return corePromise;
+}
+core().catch(() => {});
 
 // A field's text as its UTF-8 bytes, exactly as a desktop field hands them
 // over: a NUL stays in, and an unpaired surrogate, which UTF-8 cannot hold,
@@ -126,10 +172,25 @@ function showResult(answer) {
   showComparison(answer.Rows.split("\x1e").slice(0, -1).map((row) => row.split("\x1f").slice(0, -1)));
 }
 
+// A press that finds no core has already said so in the results' place.
 async function press() {
-  const core = await corePromise;
+  let loaded;
+  try {
+    loaded = await core();
+  } catch {
+    return;
+  }
+  try {
+    show(loaded);
+  } catch (error) {
+    reportError(error);
+  }
+}
+
+/** @param {Core} loaded */
+function show(loaded) {
   const [ore, crystal, count, sell] = edits.map((edit) => utf8(edit.value));
-  const answer = core.Press(
+  const answer = loaded.Press(
     ore,
     crystal,
     count,
@@ -142,11 +203,31 @@ async function press() {
     shown = answer;
     showResult(answer);
     writeLink();
+    shareSays(null);
+    announce();
+    bringResultsIntoView();
   } else if (answer.Outcome === "conversion") {
     showMessage(answer.Message);
   } else {
     showWindow(errorWindow);
   }
+}
+
+// On a phone the results lie below the button: bring them up, leaving the focus where it is.
+function bringResultsIntoView() {
+  const motion = matchMedia("(prefers-reduced-motion: reduce)").matches ? "instant" : "smooth";
+  results.scrollIntoView({ block: "nearest", behavior: motion });
+}
+
+// What a sighted player sees change, said once per press: each caption with its result.
+const announcer = byId("Announce");
+function announce() {
+  const said = [...results.querySelectorAll("dt")]
+    .map((caption) => `${caption.textContent} ${caption.nextElementSibling?.textContent?.replace(/\s+/g, " ").trim()}`)
+    .join(". ");
+  // A new text node each time, so that the same results twice are heard twice.
+  announcer.replaceChildren();
+  setTimeout(() => announcer.replaceChildren(document.createTextNode(said)), 100);
 }
 
 /** @param {string[][]} rows the cells of each row, the type first */
@@ -240,15 +321,96 @@ function openLink() {
   edits.forEach((edit, i) => (edit.value = values[i]));
   const index = Number(values[4]);
   radios.forEach((radio, i) => (radio.checked = i === index));
+  syncTypeList();
   blessed.checked = values[5] === "1";
   press();
 }
 
 // The two small windows: not modal, each brought to the front when shown,
-// handing the focus back to the control that opened it when closed.
+// and moved by its title bar. Closed, each hands the focus back to the
+// control of the main window that had it last.
 let front = 10;
-/** @type {Map<HTMLDialogElement, HTMLElement | null>} */
-const openers = new Map();
+/** @type {HTMLElement | null} */
+let lastInWindow = null;
+byId("Form1").addEventListener("focusin", (event) => {
+  lastInWindow = /** @type {HTMLElement} */ (event.target);
+});
+
+/** Where a window may not lie: over the fields, their captions and the calculate button, which the player needs next. */
+const keepClear = () => {
+  const captions = ["Label1", "Label2", "Label3", "Label4"].map(byId);
+  const boxes = [...captions, ...edits, calculate].map((control) => control.getBoundingClientRect());
+  return {
+    left: Math.min(...boxes.map((box) => box.left)),
+    top: Math.min(...boxes.map((box) => box.top)),
+    right: Math.max(...boxes.map((box) => box.right)),
+    bottom: Math.max(...boxes.map((box) => box.bottom)),
+  };
+};
+const gap = 8;
+const viewport = () => ({ width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
+
+/** @param {HTMLDialogElement} dialog @param {number} left @param {number} top */
+function moveTo(dialog, left, top) {
+  const { width, height } = viewport();
+  const box = dialog.getBoundingClientRect();
+  dialog.style.left = `${Math.max(0, Math.min(left, width - box.width))}px`;
+  dialog.style.top = `${Math.max(0, Math.min(top, height - box.height))}px`;
+}
+
+/** @param {HTMLDialogElement} dialog */
+function keepOnScreen(dialog) {
+  const box = dialog.getBoundingClientRect();
+  moveTo(dialog, box.left, box.top);
+}
+
+/**
+ * The first place, in the viewport, that leaves the fields and the button
+ * clear: beside the window, below the button, above the fields. Where none
+ * is (a phone's short screen), the page scrolls to make room below.
+ * @param {HTMLDialogElement} dialog @param {boolean} scroll
+ */
+function place(dialog, scroll) {
+  const { width, height } = viewport();
+  const box = dialog.getBoundingClientRect();
+  // The second window opens a little apart from the first, as desktop windows cascade.
+  const step = dialog === aboutWindow ? 28 : 0;
+  const main = byId("Form1").getBoundingClientRect();
+  const clear = keepClear();
+  const centre = Math.max(0, Math.min((main.left + main.right - box.width) / 2 + step, width - box.width));
+  const below = clear.bottom + gap + step;
+  const above = clear.top - gap - box.height;
+  /** @type {[number, number][]} */
+  const candidates = [
+    [centre, below],
+    [centre, below - step],
+    [centre, above - step],
+    [centre, above],
+  ];
+  // Beside the window only where there is room: pulled onto the screen, it would lie over the results.
+  if (main.right + gap + box.width <= width) {
+    candidates.unshift([main.right + gap, Math.max(gap, clear.bottom - box.height) - step]);
+  }
+  // Each place pulled onto the screen, where the window must still leave the fields clear.
+  const onScreen = candidates.map(([left, top]) => /** @type {[number, number]} */ ([
+    Math.max(0, Math.min(left, width - box.width)),
+    Math.max(0, Math.min(top, height - box.height)),
+  ]));
+  const clearOf = (/** @type {[number, number]} */ [left, top]) =>
+    left >= clear.right || left + box.width <= clear.left || top >= clear.bottom || top + box.height <= clear.top;
+  let spot = onScreen.find(clearOf);
+  if (spot === undefined && scroll) {
+    const by = below + box.height + gap - height;
+    const before = scrollY;
+    scrollBy({ top: by, behavior: "instant" });
+    spot = [centre, below - (scrollY - before)];
+  }
+  spot ??= onScreen[onScreen.length - 4];
+  moveTo(dialog, spot[0], spot[1]);
+}
+
+/** @type {Set<HTMLDialogElement>} windows the player has moved, which stay where they were put */
+const moved = new Set();
 
 /** @param {HTMLDialogElement} dialog */
 function raise(dialog) {
@@ -257,33 +419,85 @@ function raise(dialog) {
 
 /** @param {HTMLDialogElement} dialog */
 function showWindow(dialog) {
-  const opener = document.activeElement;
-  if (!dialog.contains(opener)) {
-    openers.set(dialog, opener instanceof HTMLElement ? opener : null);
-  }
   if (!dialog.open) {
     dialog.show();
+    if (!moved.has(dialog)) {
+      place(dialog, true);
+    } else {
+      // Kept where it was moved to, but never off a screen that has since shrunk.
+      keepOnScreen(dialog);
+    }
   }
   raise(dialog);
-  /** @type {HTMLElement} */ (dialog.querySelector(".button")).focus();
+  /** @type {HTMLElement} */ (dialog.querySelector(".client .button")).focus();
 }
 
 /** @param {HTMLDialogElement} dialog */
 function hideWindow(dialog) {
-  const hadFocus = dialog.contains(document.activeElement);
+  const active = document.activeElement;
+  const hadFocus = active === null || active === document.body || dialog.contains(active);
+  // Closing a dialog focuses what had the focus before it opened: the button that opened it.
+  const back = lastInWindow;
   dialog.close();
-  const opener = openers.get(dialog);
-  if (hadFocus && opener?.isConnected) {
-    opener.focus();
+  if (hadFocus && back?.isConnected) {
+    back.focus();
   }
 }
 
+/** @param {HTMLDialogElement} dialog */
+function makeMovable(dialog) {
+  const bar = /** @type {HTMLElement} */ (dialog.querySelector(".titlebar"));
+  /** @type {{id: number, x: number, y: number} | null} */
+  let drag = null;
+  bar.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0 || /** @type {HTMLElement} */ (event.target).closest(".closebox")) {
+      return;
+    }
+    const box = dialog.getBoundingClientRect();
+    drag = { id: event.pointerId, x: event.clientX - box.left, y: event.clientY - box.top };
+    bar.setPointerCapture(event.pointerId);
+    event.preventDefault();
+  });
+  bar.addEventListener("pointermove", (event) => {
+    if (drag?.id === event.pointerId) {
+      moved.add(dialog);
+      moveTo(dialog, event.clientX - drag.x, event.clientY - drag.y);
+    }
+  });
+  const stop = (/** @type {PointerEvent} */ event) => {
+    if (drag?.id === event.pointerId) {
+      drag = null;
+    }
+  };
+  bar.addEventListener("pointerup", stop);
+  bar.addEventListener("pointercancel", stop);
+}
+
 for (const dialog of [errorWindow, aboutWindow]) {
-  /** @type {HTMLElement} */ (dialog.querySelector(".button")).addEventListener("click", () =>
-    hideWindow(dialog)
-  );
+  for (const button of dialog.querySelectorAll(".client .button, .closebox")) {
+    button.addEventListener("click", () => hideWindow(dialog));
+  }
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      hideWindow(dialog);
+    }
+  });
   dialog.addEventListener("pointerdown", () => raise(dialog));
   dialog.addEventListener("focusin", () => raise(dialog));
+  makeMovable(dialog);
+}
+
+// A window the player has not moved keeps out of the way as the page scrolls
+// or the screen turns; one that was moved stays on the screen.
+for (const type of ["scroll", "resize"]) {
+  addEventListener(type, () => {
+    for (const dialog of [errorWindow, aboutWindow]) {
+      if (dialog.open) {
+        moved.has(dialog) ? keepOnScreen(dialog) : place(dialog, false);
+      }
+    }
+  });
 }
 
 // The message box: modal, closed by its button, Enter, Space or Escape.
@@ -317,6 +531,48 @@ const tabOrder = () =>
     )
   );
 
+// The type list takes part in the tab order only through its selected item.
+function syncTypeList() {
+  const none = itemIndex() < 0;
+  for (const radio of radios) {
+    radio.tabIndex = none ? -1 : 0;
+  }
+}
+for (const radio of radios) {
+  radio.addEventListener("change", syncTypeList);
+}
+syncTypeList();
+
+// The page's tab stops go round: the window's, then what the page adds
+// outside its order (the button that loads the core again, the share button
+// and the link it shows, while they show), then the language switch above
+// the window, and from there the first field again; Shift+Tab the other way.
+// Each step is taken here, as the page's stops lie apart in the document.
+const share = byId("Share");
+const retry = byId("CoreRetry");
+const tabCycle = () => [
+  ...tabOrder(),
+  ...[retry, share, shownLink].filter((control) => control.offsetParent !== null),
+  ...switchLinks,
+];
+
+document.addEventListener("keydown", (event) => {
+  if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) {
+    return;
+  }
+  const cycle = tabCycle();
+  const at = cycle.indexOf(/** @type {HTMLElement} */ (document.activeElement));
+  if (at < 0) {
+    return;
+  }
+  event.preventDefault();
+  const target = cycle[(at + (event.shiftKey ? -1 : 1) + cycle.length) % cycle.length];
+  target.focus();
+  if (target instanceof HTMLInputElement && target.type === "text") {
+    target.select();
+  }
+});
+
 document.addEventListener("keydown", (event) => {
   const target = /** @type {HTMLElement} */ (event.target);
   const arrows = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
@@ -335,11 +591,55 @@ document.addEventListener("keydown", (event) => {
 });
 
 calculate.addEventListener("click", press);
+retry.addEventListener("click", () => {
+  core().then(
+    () => {
+      (lastInWindow?.isConnected && lastInWindow !== retry ? lastInWindow : edits[0]).focus();
+      openLink();
+    },
+    () => {}
+  );
+});
+
+// Share the link the address holds: through the system's own sharing where
+// there is one, else to the clipboard, and where even that is refused, shown
+// for the player to copy.
+const [copied, notCopied] = ["ShareCopied", "ShareFailed"].map(byId);
+const shownLink = /** @type {HTMLInputElement} */ (byId("ShareLink"));
+/** @param {HTMLElement | null} word */
+function shareSays(word) {
+  copied.hidden = word !== copied;
+  notCopied.hidden = word !== notCopied;
+  shownLink.hidden = word !== notCopied;
+}
+share.addEventListener("click", async () => {
+  const link = location.href;
+  shareSays(null);
+  if (typeof navigator.share === "function") {
+    try {
+      await navigator.share({ title: document.title, url: link });
+      return;
+    } catch (error) {
+      if (error instanceof DOMException && error.name === "AbortError") {
+        return; // the player changed their mind
+      }
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(link);
+    shareSays(copied);
+  } catch {
+    shownLink.value = link;
+    shareSays(notCopied);
+    shownLink.select();
+  }
+});
 // Clearing puts back each field's text of the window's description: empty, and "0" for the selling price.
 clear.addEventListener("click", () => {
   edits.forEach((edit) => (edit.value = edit.defaultValue));
   blessed.checked = false;
   radios.forEach((radio) => (radio.checked = false));
+  syncTypeList();
 });
 about.addEventListener("click", () => showWindow(aboutWindow));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Assembles the browser edition from the page's sources and the built core:
-//   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm,
+//   OUT/site/   index.html, style.css, app.js, tabletki-core.js and .wasm
+//               (these four with a digest of their content in their names),
 //               the icons, manifest.webmanifest (one per language) and sw.js;
 //   OUT/morvane-tabletki-VERSION.html, the same page in one file.
 // The shot type list and the comparison's headings are written into the page
@@ -99,11 +100,40 @@ const siteCsp = [
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
-writeFileSync(join(site, "index.html"), template.replace("@CSP@", siteCsp));
-copyFileSync(join(here, "style.css"), join(site, "style.css"));
-copyFileSync(join(here, "app.js"), join(site, "app.js"));
-copyFileSync(join(coreDir, "tabletki-core.js"), join(site, "tabletki-core.js"));
-copyFileSync(join(coreDir, "tabletki-core.wasm"), join(site, "tabletki-core.wasm"));
+// The style sheet, the script and the core carry a digest of their content in
+// their names, so a host may let browsers keep them for good (see serve.py):
+// a new build has new names. Each is named once the names it holds are final.
+const hashed = (/** @type {string} */ name, /** @type {string | Buffer} */ content) => {
+  const dot = name.indexOf(".");
+  const named = `${name.slice(0, dot)}.${createHash("sha256").update(content).digest("hex").slice(0, 12)}${name.slice(dot)}`;
+  writeFileSync(join(site, named), content);
+  return named;
+};
+/** @param {string} text @param {string} from @param {string} to */
+const replaceAll = (text, from, to) => {
+  if (!text.includes(from)) {
+    throw new Error(`nothing refers to ${from} where build-page.mjs expects it`);
+  }
+  return text.replaceAll(from, to);
+};
+const wasmName = hashed("tabletki-core.wasm", readFileSync(join(coreDir, "tabletki-core.wasm")));
+const coreName = hashed("tabletki-core.js", replaceAll(read(join(coreDir, "tabletki-core.js")), '"tabletki-core.wasm"', `"${wasmName}"`));
+const appName = hashed("app.js", replaceAll(read(join(here, "app.js")), "./tabletki-core.js", `./${coreName}`));
+const styleName = hashed("style.css", read(join(here, "style.css")));
+// The script asks for the core only once it runs, and the core for its .wasm
+// only once it runs in turn: the page names both up front, so that a slow
+// network fetches all three at once rather than one after another.
+const preloads =
+  `<link rel="modulepreload" href="${coreName}">\n` +
+  `<link rel="preload" href="${wasmName}" as="fetch" type="application/wasm" crossorigin>\n`;
+writeFileSync(
+  join(site, "index.html"),
+  replaceAll(
+    replaceAll(template.replace("@CSP@", siteCsp), '"style.css"', `"${styleName}"`),
+    '<script type="module" src="app.js">',
+    `${preloads}<script type="module" src="${appName}">`
+  )
+);
 for (const [name, from] of Object.entries(icons)) {
   copyFileSync(from, join(site, name));
 }
@@ -126,7 +156,7 @@ for (const language of languages) {
 
 // The service worker keeps every file the page loads; a new build is a new
 // cache. The two large icons are for installing only, and are not sent before.
-const cached = ["./", "index.html", "style.css", "app.js", "tabletki-core.js", "tabletki-core.wasm",
+const cached = ["./", "index.html", styleName, appName, coreName, wasmName,
   ...languages.map(manifestName), "icon-32.png", "er-16.png", "about-16.png"];
 const digest = createHash("sha256");
 for (const name of cached.slice(1)) {
@@ -143,12 +173,13 @@ writeFileSync(
 // the icons as data, no manifest and no service worker (neither works from disk).
 const hash = (/** @type {string} */ text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const style = read(join(here, "style.css"));
-const importLine = 'import createCore from "./tabletki-core.js";\n';
+// The core is part of the script there: loading it can fail only as its .wasm fails to compile.
+const importLine = /^const loadCore = [^;]*;\n/m;
 const app = read(join(here, "app.js"));
-if (!app.includes(importLine)) {
+if (!importLine.test(app)) {
   throw new Error("app.js no longer imports the core the way this script replaces");
 }
-const script = app.replace(importLine, `${singleCore}\n`);
+const script = app.replace(importLine, () => `${singleCore}\nconst loadCore = () => createCore();\n`);
 const dataUrl = (/** @type {string} */ path) => `data:image/png;base64,${readFileSync(path).toString("base64")}`;
 const singleCsp = [
   "default-src 'none'",

@@ -11,4 +11,16 @@ var pageTexts = {
     "page",
     "Все типы таблеток при этих ценах, по навару: с какой цены продажи нет убытка"
   ),
+  // Where the results stand when the core cannot load, with the button that tries again.
+  CoreFailureText: QT_TRANSLATE_NOOP(
+    "page",
+    "Движок не завёлся: браузер не пустил ядро калькулятора, или файл потерялся по дороге. Считать пока нечем. Проверь связь и жми «Ещё раз»."
+  ),
+  CoreRetry: QT_TRANSLATE_NOOP("page", "Ещё раз"),
+  // The share button beside the comparison's caption, and what it says after.
+  Share: QT_TRANSLATE_NOOP("page", "Поделиться ссылкой"),
+  ShareCopied: QT_TRANSLATE_NOOP("page", "Ссылка скопирована"),
+  ShareFailed: QT_TRANSLATE_NOOP("page", "Скопировать не вышло: вот ссылка, забирай руками"),
+  // The small windows' close boxes, for a screen reader: the box itself shows a cross.
+  CloseWindow: QT_TRANSLATE_NOOP("page", "Закрыть окно"),
 };

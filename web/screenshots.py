@@ -3,15 +3,17 @@
 # Photographs the site in headless Chromium after the first worked example:
 # web.png at a desktop browser's width (the window and the comparison under
 # it, the whole page) and web-phone.png as a phone held upright shows it
-# (360 x 740 CSS pixels, the first screen).
+# (360 x 740 CSS pixels) after a tap on the calculate button.
 # Usage: screenshots.py SITE_DIR OUT_DIR
 import os
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 site, out = Path(sys.argv[1]), Path(sys.argv[2])
@@ -37,6 +39,15 @@ try:
             driver.get(url + link)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return document.getElementById('Label11').textContent !== '0'"))
+            if not whole_page:
+                # The link has filled the fields; a press from the top of the page, as a player makes it.
+                driver.execute_script("scrollTo({top: 0, behavior: 'instant'});"
+                                      "document.getElementById('Button1').scrollIntoView({block: 'end', behavior: 'instant'})")
+                driver.find_element(By.ID, "Button1").click()
+                WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                    "const r = document.getElementById('Bevel1').getBoundingClientRect();"
+                    "return r.bottom <= innerHeight + 1 && r.top >= 0"))
+                time.sleep(0.5)
             driver.execute_script("document.activeElement.blur()")
             if whole_page:
                 full = driver.execute_script("return document.documentElement.scrollHeight")

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Serves a folder on 127.0.0.1 as a static web host would: the right types
-# for .wasm and the manifest, and gzip for a client that asks for it.
+# Serves a folder on 127.0.0.1 as a well-set static web host would: the right
+# types for .wasm and the manifest, gzip for a client that asks for it, the
+# security headers the README gives for hosts (a <meta> cannot forbid
+# framing), and a cache lifetime of a year for the files whose names carry a
+# digest of their content (a new build renames them); the rest revalidates.
 # Usage: serve.py FOLDER [PORT] [--quiet] [--count]
 #   PORT 0 picks a free one; the address is printed first.
 #   --count prints "PATH BYTES" for each body sent gzipped (for the benchmark).
@@ -11,7 +14,16 @@ import gzip
 import http.server
 import io
 import os
+import re
 import sys
+
+SECURITY_HEADERS = {
+    "Content-Security-Policy": "frame-ancestors 'none'",
+    "X-Content-Type-Options": "nosniff",
+    "Referrer-Policy": "no-referrer",
+}
+# app.0123456789ab.js, tabletki-core.0123456789ab.wasm: the names build-page.mjs gives.
+HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z]+$")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -22,6 +34,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".mjs": "text/javascript",
     }
+
+    def end_headers(self):
+        for name, value in SECURITY_HEADERS.items():
+            self.send_header(name, value)
+        super().end_headers()
+
+    def cache_control(self, path):
+        return "public, max-age=31536000, immutable" if HASHED.search(path) else "no-cache"
 
     def send_head(self):
         wants_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
@@ -52,7 +72,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", self.cache_control(path))
         self.end_headers()
         if self.server.count:
             sys.stdout.write(f"{self.path} {len(body)}\n")

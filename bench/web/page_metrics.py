@@ -5,7 +5,10 @@
 #    (the page's own requests and the service worker's copies for offline use);
 #  - the time from navigation to the first calculation being possible (the
 #    core loaded: the page's "tabletki-ready" mark), on a first visit with
-#    empty caches and on a repeat visit served by the service worker.
+#    empty caches and on a repeat visit served by the service worker;
+#  - the same first visit under Lighthouse's mobile throttling (150 ms round
+#    trips, 1.6 Mbit/s down, 750 kbit/s up, the processor four times slower),
+#    which is what a phone on a poor network waits.
 # Usage: page_metrics.py SITE_DIR [ROUNDS]
 import os
 import statistics
@@ -66,9 +69,23 @@ try:
     print(f"first visit: {total} bytes gzipped in {requests} responses (with the service worker's copies)")
     for path, n in sorted(set(tuple(v) for v in sent[: visit_bytes[0][1]])):
         print(f"  {path:24} {n}")
+    mobile = []
+    for _ in range(rounds):
+        driver = chromium()
+        try:
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 150,
+                "downloadThroughput": 1.6 * 1024 * 1024 / 8, "uploadThroughput": 750 * 1024 / 8})
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+            driver.get(url)
+            mobile.append(ready_time(driver))
+        finally:
+            driver.quit()
     print(f"navigation to first calculation possible, median of {rounds}: first visit "
           f"{statistics.median(first):.1f} ms (min {min(first):.1f}), repeat visit {statistics.median(repeat):.1f} ms "
           f"(min {min(repeat):.1f})")
+    print(f"  first visit under mobile throttling: {statistics.median(mobile):.1f} ms (min {min(mobile):.1f})")
 finally:
     server.terminate()
     server.wait()

@@ -8,11 +8,14 @@ Every check runs on the site (served on 127.0.0.1) and on the page in one
 file (opened from disk); the service worker and the manifest only on the
 site. TABLETKI_AXE names axe-core's axe.min.js for the accessibility checks.
 """
+import base64
+import itertools
 import json
 import re
 import os
 import subprocess
 import sys
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -20,6 +23,7 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -75,8 +79,10 @@ def ui_texts(name):
     return texts
 
 
-def ru_compare_caption():
-    return re.search(r'CompareCaption: QT_TRANSLATE_NOOP\(\s*"page",\s*"([^"]*)"', (ROOT / "web" / "page-texts.js").read_text()).group(1)
+def page_texts():
+    """Name -> Russian text of each of the page's own texts, from web/page-texts.js."""
+    marked = r'(\w+):\s*QT_TRANSLATE_NOOP\(\s*"page",\s*"((?:[^"\\]|\\.)*)"\s*\)'
+    return {name: json.loads(f'"{text}"') for name, text in re.findall(marked, (ROOT / "web" / "page-texts.js").read_text())}
 
 
 def catalogue(language):
@@ -163,6 +169,10 @@ class PageCase(unittest.TestCase):
 
     def active_id(self):
         return self.js("return document.activeElement && document.activeElement.id")
+
+    def stop(self):
+        """The focused control by its id, a link of the language switch as lang=CODE."""
+        return self.js("const e = document.activeElement; return e.dataset.language ? `lang=${e.dataset.language}` : e.id")
 
     def wait(self, condition, what):
         try:
@@ -318,13 +328,100 @@ class WindowChecks:
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]#Er")), 1)
         self.assertEqual(self.active_id(), "ErButton1")
 
-        # Each gives the focus back to the button that opened it.
+        # Each gives the focus back to the control of the main window that had it last.
         self.key(Keys.ENTER)
         self.assertFalse(is_open("Er"))
         self.assertEqual(self.active_id(), "Button1")
+        self.el("Edit2").click()
         self.el("AboutButton1").click()
         self.assertFalse(is_open("About"))
-        self.assertEqual(self.active_id(), "Button3")
+        self.assertEqual(self.active_id(), "Edit2")
+
+    def test_small_windows_move_by_mouse_within_the_viewport(self):
+        self.open()
+        self.fill("0", "1", "1", "1")
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('Er').open"), "the input error window")
+        box = lambda: self.js("const r = document.getElementById('Er').getBoundingClientRect();"
+                              "return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight]")
+        before = box()
+        title = self.el("ErCaption")
+        ActionChains(self.driver).click_and_hold(title).move_by_offset(-30, -50).release().perform()
+        after = box()
+        self.assertAlmostEqual(after[0], before[0] - 30, delta=1)
+        self.assertAlmostEqual(after[1], before[1] - 50, delta=1)
+        # Held by the middle of its title, pulled to the viewport's corner: the window stops at the edges.
+        centre = self.js("const r = arguments[0].getBoundingClientRect(); return [(r.left + r.right) / 2, (r.top + r.bottom) / 2]", title)
+        ActionChains(self.driver).click_and_hold(title).move_by_offset(1 - centre[0], 1 - centre[1]).release().perform()
+        self.assertEqual(box()[:2], [0, 0])
+        # The button inside the window still closes it; a press on the title bar does not.
+        self.assertTrue(self.js("return document.getElementById('Er').open"))
+
+    def test_closing_a_window_gives_the_focus_back_to_the_last_control(self):
+        self.open()
+        is_open = lambda id_: self.js("return document.getElementById(arguments[0]).open", id_)
+        for name, opener, typed_in, close, want in [
+            ("its button, typing on meanwhile", "Button1", "Edit3", lambda: self.el("ErButton1").click(), "Edit3"),
+            ("its close box, typing on meanwhile", "Button1", "Edit2",
+             lambda: self.el("Er").find_element(By.CLASS_NAME, "closebox").click(), "Edit2"),
+            ("Escape, straight away", "Button1", None, lambda: self.key(Keys.ESCAPE), "Button1"),
+            ("the about window's close box", "Button3", "Edit4",
+             lambda: self.el("About").find_element(By.CLASS_NAME, "closebox").click(), "Edit4"),
+            ("the about window, Escape", "Button3", None, lambda: self.key(Keys.ESCAPE), "Button3"),
+        ]:
+            with self.subTest(name):
+                dialog = "Er" if opener == "Button1" else "About"
+                self.fill("0", "1", "1", "1")
+                self.el(opener).click()
+                self.wait(lambda: is_open(dialog), dialog)
+                if typed_in:
+                    self.el(typed_in).click()
+                    self.key("7")
+                close()
+                self.assertFalse(is_open(dialog))
+                self.assertEqual(self.active_id(), want)
+
+    def test_screen_reader_hears_the_results_once_per_press(self):
+        self.open()
+        self.js("""window.heard = [];
+            new MutationObserver(() => { const t = document.getElementById('Announce').textContent;
+                                         if (t) heard.push(t); })
+              .observe(document.getElementById('Announce'), {childList: true, characterData: true, subtree: true});""")
+        region = self.el("Announce")
+        self.assertEqual(region.get_attribute("aria-live"), "polite")
+        self.fill("100", "200", "1000", "10", 0)
+        for presses in (1, 2):
+            self.press()
+            self.wait(lambda: len(self.js("return heard")) == presses, f"announcement {presses}")
+        heard = self.js("return heard")
+        # The same results pressed twice are heard twice, each time every caption with its value.
+        self.assertEqual(heard[0], heard[1])
+        self.assertEqual(heard[0],
+                         "Себестоимость одной таблетки, аден: 5. Ресурсов надо: 30 руды, 10 кристаллов. "
+                         "Стоимость всех таблеток, аден: 5000. Навар, аден: 5000. Диагноз: Иди банчить")
+        # A failure changes no result, and says none.
+        self.fill("0", "200", "1000", "10", 0)
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('Er').open"), "the input error window")
+        self.js("document.getElementById('Er').close()")
+        self.assertEqual(len(self.js("return heard")), 2)
+
+    def test_input_error_window_is_described_by_its_text(self):
+        self.open()
+        self.fill("0", "1", "1", "1")
+        self.press()
+        self.wait(lambda: self.js("return document.getElementById('Er').open"), "the input error window")
+        # What the accessibility tree gives a screen reader, not only the attribute.
+        node = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        er = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": node["root"]["nodeId"], "selector": "#Er"})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                           {"nodeId": er["nodeId"], "fetchRelatives": False})
+        dialog = tree["nodes"][0]
+        self.assertEqual(dialog["role"]["value"], "dialog")
+        self.assertEqual(dialog["name"]["value"], "Ошибка ввода данных")
+        self.assertEqual(dialog["description"]["value"],
+                         "Данные введены некорректно. Заряжай мозги! Hint: Попробуй Nuts или никелевые аккумуляторы "
+                         "Неустранимая ошибка в головном мозге пользователя.")
 
     def test_static_texts_are_the_desktop_windows(self):
         self.open()
@@ -360,14 +457,47 @@ class WindowChecks:
         self.open()
         with self.subTest("tab order"):
             order = []
-            for _ in range(8):
+            for _ in range(10):
                 self.key(Keys.TAB)
-                order.append(self.active_id())
-            # The quit button is not shown in a browser tab; an unselected type list takes the Tab on its first item.
+                order.append(self.stop())
+            # The quit button is not shown in a browser tab, and an unselected type list takes no Tab; the
+            # language switch above the window comes after the window's stops, before the first field again.
             self.assertEqual(order, ["Edit2", "Edit3", "Edit4", "Button1", "CheckBox1", "Button3", "Button4",
-                                     "RadioGroup1Item0"])
+                                     "lang=ru", "lang=en", "Edit1"])
+            for want in ("lang=en", "lang=ru", "Button4"):
+                self.key(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.stop(), want)
+        with self.subTest("the type list through its selected item only"):
+            self.el("RadioGroup1Item3").click()
+            for start, keys, want in [("Button4", (Keys.TAB,), "RadioGroup1Item3"),
+                                      ("RadioGroup1Item3", (Keys.TAB,), "lang=ru"),
+                                      ("Edit1", (Keys.SHIFT, Keys.TAB), "lang=en"),
+                                      ("RadioGroup1Item3", (Keys.SHIFT, Keys.TAB), "Button4")]:
+                self.js("document.getElementById(arguments[0]).focus()", start)
+                self.key(*keys)
+                self.assertEqual(self.stop(), want, f"{start} {keys!r}")
+            self.js("document.querySelector('#Languages a[lang=en]').focus()")
             self.key(Keys.SHIFT, Keys.TAB)
-            self.assertEqual(self.active_id(), "Button4")
+            self.key(Keys.SHIFT, Keys.TAB)
+            self.assertEqual(self.stop(), "RadioGroup1Item3", "back from the switch to the selected type")
+            self.el("Button4").click()
+            self.js("document.getElementById('Button4').focus()")
+            self.key(Keys.TAB)
+            self.assertEqual(self.stop(), "lang=ru", "cleared, the list takes no Tab again")
+        with self.subTest("with the comparison shown, its share button is the window's next stop"):
+            self.fill("100", "200", "1000", "10", -1)
+            self.press()
+            self.wait(lambda: self.el("Compare").is_displayed(), "the comparison")
+            self.js("document.getElementById('Button4').focus()")
+            order = []
+            for _ in range(4):
+                self.key(Keys.TAB)
+                order.append(self.stop())
+            self.assertEqual(order, ["Share", "lang=ru", "lang=en", "Edit1"])
+            for want in ("lang=en", "lang=ru", "Share", "Button4"):
+                self.key(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.stop(), want)
+            self.open()
         with self.subTest("arrows move between the buttons and the check box in tab order"):
             for start, key, want in [("Button1", Keys.ARROW_RIGHT, "CheckBox1"), ("Button1", Keys.ARROW_LEFT, "Edit4"),
                                      ("CheckBox1", Keys.ARROW_DOWN, "Button3"), ("Button3", Keys.ARROW_UP, "CheckBox1")]:
@@ -547,16 +677,29 @@ class WindowChecks:
             ("at start", lambda: None),
             ("with results", lambda: (self.fill("100", "3000", "300", "30", 2), self.press(),
                                       self.wait(lambda: self.el("Compare").is_displayed(), "the comparison"))),
+            ("the link shown to copy by hand", lambda: (
+                self.js("navigator.share = undefined; navigator.clipboard.writeText = () => Promise.reject(new Error('no'))"),
+                self.el("Share").click(), self.wait(lambda: self.el("ShareLink").is_displayed(), "the link"))),
             ("both small windows open", lambda: (self.fill("0", "1", "1", "1"), self.press(),
                                                  self.js("document.getElementById('Button3').click()"))),
             ("message box", lambda: (self.js("document.querySelectorAll('dialog').forEach(d => d.close())"),
                                      self.fill("x", "1", "1", "1"), self.press())),
         ]
-        for width, height in [(1280, 900), (360, 740)]:
+        for (width, height), scheme in itertools.product([(1280, 900), (360, 740)], ["light", "dark"]):
             self.driver.set_window_size(width, height)
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                        {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
             self.open()
+            # The scheme is really the one asked for: the page and the window dark, the verdict's caption red.
+            colours = self.js("""const rgb = (e, p) => getComputedStyle(e)[p].match(/[0-9.]+/g).slice(0, 3).map(Number);
+                return [rgb(document.documentElement, 'backgroundColor'), rgb(document.getElementById('Form1'), 'backgroundColor'),
+                        rgb(document.getElementById('Label15'), 'color')]""")
+            dark = [sum(c) / 3 < 80 for c in colours[:2]]
+            self.assertEqual(dark, [scheme == "dark"] * 2, f"{scheme}: {colours}")
+            red, green, blue = colours[2]
+            self.assertGreater(red, 2 * max(green, blue, 40), f"the verdict caption's colour in {scheme}")
             for name, enter in states:
-                with self.subTest(f"{name}, {width} px"):
+                with self.subTest(f"{name}, {width} px, {scheme}"):
                     enter()
                     self.js(axe)
                     result = self.driver.execute_async_script(
@@ -566,6 +709,7 @@ class WindowChecks:
                     )
                     self.assertEqual(result, [])
         self.driver.set_window_size(1280, 900)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 
 class LayoutChecks:
@@ -577,7 +721,7 @@ class LayoutChecks:
             """const bad = [];
             for (const e of document.querySelectorAll('#Form1 *, #Compare *')) {
               // The column headers are kept for screen readers only when the table is a list of cards.
-              if (e.offsetParent === null || e.closest('thead')) continue;
+              if (e.offsetParent === null || e.closest('thead, .announce')) continue;
               if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible') bad.push(e.id || e.tagName);
               const r = e.getBoundingClientRect();
               if (r.right > document.documentElement.clientWidth + 0.5) bad.push((e.id || e.tagName) + ' beyond the right edge');
@@ -629,7 +773,7 @@ class LayoutChecks:
                 self.assertGreater(self.rect("Edit1")["t"], self.rect("Label1")["b"] - 1)
                 self.assertGreater(self.rect("Label1")["t"], self.rect("RadioGroup1")["b"] - 1)
                 sizes = self.js(
-                    """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label, dialog button')]
+                    """return [...document.querySelectorAll('#Form1 button, #Form1 input[type=text], #RadioGroup1 label, #CheckBox1Label, dialog button, #Share')]
                     .filter(e => e.offsetParent !== null).map(e => [e.id || e.textContent, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"""
                 )
                 for name, w, h in sizes:
@@ -639,8 +783,11 @@ class LayoutChecks:
                 self.press()
                 self.js("document.getElementById('Button3').click()")
                 self.wait(lambda: self.js("return document.getElementById('About').open"), "the about window")
-                for id_ in ("ErButton1", "AboutButton1"):
-                    self.assertGreaterEqual(min(self.rect(id_)["w"], self.rect(id_)["h"]), 44, id_)
+                sizes = self.js("""return [...document.querySelectorAll('dialog[open] button')]
+                    .map(e => [e.id || e.className, e.getBoundingClientRect().width, e.getBoundingClientRect().height])""")
+                self.assertEqual(len(sizes), 4)  # each window's button and close box
+                for name, w, h in sizes:
+                    self.assertGreaterEqual(min(w, h), 44, name)
                 self.js("document.querySelectorAll('dialog').forEach(d => d.close())")
                 self.fill("", "1", "1", "1")
                 self.press()
@@ -650,6 +797,49 @@ class LayoutChecks:
                 modes = self.js("return [...document.querySelectorAll('#Form1 input[type=text]')].map(e => e.inputMode + ' ' + e.maxLength)")
                 self.assertEqual(set(modes), {"numeric 32767"})
         self.driver.set_window_size(1280, 900)
+
+    def viewport_width(self, width, height=900):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def test_one_column_and_cards_only_where_the_window_and_table_do_not_fit(self):
+        one_column = lambda: self.rect("Edit1")["l"] < self.rect("Label1")["r"]
+        cards = lambda: self.js("return getComputedStyle(document.querySelector('#Compare tr')).display") == "block"
+        try:
+            for width, want_one_column, want_cards in [(787, True, True), (788, False, True),
+                                                       (1081, False, True), (1082, False, False)]:
+                with self.subTest(f"{width} px"):
+                    self.viewport_width(width)
+                    self.open()
+                    self.calculate_long_numbers()
+                    self.assertEqual((one_column(), cards()), (want_one_column, want_cards))
+                    # Where the window is kept whole, it fits: nothing cut, no sideways scrolling.
+                    self.assertEqual(self.overflowing(), [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_print_is_one_page_of_results_and_table(self):
+        self.driver.set_window_size(1280, 900)
+        for width in (1280, 360):
+            with self.subTest(f"printed from {width} px"):
+                self.viewport_width(width)
+                self.open()
+                self.calculate_long_numbers()
+                self.js("document.getElementById('Button3').click()")
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                shown = self.js("""return Object.fromEntries(['Button1', 'Button3', 'Button4', 'Share', 'About', 'Edit1', 'Bevel1',
+                                   'RadioGroup1', 'CompareRows'].map(id => [id, document.getElementById(id).checkVisibility()]))""")
+                self.assertEqual(shown, {"Button1": False, "Button3": False, "Button4": False, "Share": False,
+                                         "About": False, "Edit1": True, "Bevel1": True, "RadioGroup1": True,
+                                         "CompareRows": True})
+                self.assertEqual(self.js("return getComputedStyle(document.querySelector('#Compare tr')).display"),
+                                 "table-row")
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+                pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+                    "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": True})["data"])
+                self.assertEqual(len(re.findall(rb"/Type\s*/Page(?![s\w])", pdf)), 1)
+                self.assertRegex(pdf, rb"/MediaBox \[0 0 59[45][.0-9]* 84[12]")  # A4: 595 x 842 points
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_zoom_to_200_percent_loses_nothing(self):
         # A 1280-pixel window at 200 % is 640 CSS pixels wide.
@@ -692,6 +882,19 @@ class LanguageChecks:
         return {(ui, name): text for ui in ("tabletki.ui", "Error.ui", "Info.ui")
                 for name, text in ui_texts_in(ui, language).items()}
 
+    def shown_page_texts(self):
+        """The page's own texts, hidden ones too: each in the element of its name, the close boxes' as their
+        label (what a screen reader says for the cross); the short name only the manifest has."""
+        shown = {name: self.js("const e = document.getElementById(arguments[0]); return e && e.textContent.trim()", name)
+                 for name in page_texts() if name not in ("ShortName", "CloseWindow")}
+        shown["CloseWindow"] = self.js("return [...document.querySelectorAll('.closebox')].map(b => b.getAttribute('aria-label'))")
+        return shown
+
+    def expected_page_texts(self, language):
+        texts = {name: catalogue(language)[("page", text)] for name, text in page_texts().items() if name != "ShortName"}
+        texts["CloseWindow"] = [texts["CloseWindow"]] * 2
+        return texts
+
     def captions(self, texts):
         """The texts without the result labels and the edits, which a calculation changes."""
         return {key: text for key, text in texts.items()
@@ -702,8 +905,7 @@ class LanguageChecks:
         self.assertEqual(self.js("return document.documentElement.lang"), "en")
         self.assertEqual(self.driver.title, "Morvane II: Shot Calculator")
         self.assertEqual(self.shown_texts(), self.expected_texts("en"))
-        self.assertEqual(self.el("CompareCaption").get_attribute("textContent"),
-                         catalogue("en")[("page", ru_compare_caption())])
+        self.assertEqual(self.shown_page_texts(), self.expected_page_texts("en"))
         self.assertEqual(self.labels(), ["0", "0", "0", "0", "No profit", "No input data"])
         self.fill("100", "3000", "300", "30", 2)
         self.press()
@@ -719,6 +921,7 @@ class LanguageChecks:
         expected = "en" if self.language.startswith("en") else "ru"
         self.assertEqual(self.js("return document.documentElement.lang"), expected)
         self.assertEqual(self.shown_texts(), self.expected_texts(expected))
+        self.assertEqual(self.shown_page_texts(), self.expected_page_texts(expected))
         with self.subTest("a language the catalogue lacks"):
             self.open(language="de")
             self.assertEqual(self.js("return document.documentElement.lang"), expected)
@@ -734,6 +937,7 @@ class LanguageChecks:
         self.el("Languages").find_element(By.CSS_SELECTOR, "a[lang=en]").click()
         self.wait(lambda: self.labels()[5] == "The player is ill", "the verdict in English")
         self.assertEqual(self.captions(self.shown_texts()), self.captions(self.expected_texts("en")))
+        self.assertEqual(self.shown_page_texts(), self.expected_page_texts("en"))
         self.assertTrue(self.driver.current_url.endswith("?lang=en#" + fragment), self.driver.current_url)
         self.assertEqual(self.js("return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
         # The link opens in the language it was made in, whatever the browser's.
@@ -744,7 +948,214 @@ class LanguageChecks:
         self.el("Languages").find_element(By.CSS_SELECTOR, "a[lang=ru]").click()
         self.wait(lambda: self.labels()[5] == "Игрок болен", "the verdict in Russian")
         self.assertEqual(self.captions(self.shown_texts()), self.captions(self.expected_texts("ru")))
+        self.assertEqual(self.shown_page_texts(), self.expected_page_texts("ru"))
         self.assertEqual(self.driver.title, "Morvane II: Расчёт таблеток")
+
+
+def phone(driver, width=360, height=740):
+    """A phone held upright: its viewport in CSS pixels, and touch instead of a mouse."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def overlap(a, b):
+    return a["l"] < b["r"] and b["l"] < a["r"] and a["t"] < b["b"] and b["t"] < a["b"]
+
+
+class PhoneChecks:
+    """The site on a phone, tapped as a player taps: 360 x 740 unless a check says otherwise."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        phone(cls.driver)
+
+    def setUp(self):
+        phone(self.driver)
+
+    def rect(self, id_):
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return {l: r.left, t: r.top, r: r.right, b: r.bottom}", id_)
+
+    def viewport(self):
+        return self.js("return {l: 0, t: 0, r: document.documentElement.clientWidth, b: innerHeight}")
+
+    def in_view(self, id_):
+        r, v = self.rect(id_), self.viewport()
+        return r["l"] >= v["l"] - 0.5 and r["t"] >= v["t"] - 0.5 and r["r"] <= v["r"] + 0.5 and r["b"] <= v["b"] + 0.5
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+
+    def tap(self, id_):
+        """A finger on the middle of a control, once the player has scrolled it into sight."""
+        self.js("document.getElementById(arguments[0]).scrollIntoView({block: 'nearest', behavior: 'instant'})", id_)
+        r = self.rect(id_)
+        self.touch("touchStart", [((r["l"] + r["r"]) / 2, (r["t"] + r["b"]) / 2)])
+        self.touch("touchEnd", [])
+
+    def drag_title(self, dialog, dx, dy):
+        bar = self.js("const r = document.querySelector(`#${arguments[0]} .title`).getBoundingClientRect();"
+                      "return [r.left + 20, (r.top + r.bottom) / 2]", dialog)
+        self.touch("touchStart", [bar])
+        for step in range(1, 11):
+            self.touch("touchMove", [(bar[0] + dx * step / 10, bar[1] + dy * step / 10)])
+        # The finger rests before it lifts, or the browser takes the drag for a fling and eats the next tap.
+        for _ in range(3):
+            time.sleep(0.05)
+            self.touch("touchMove", [(bar[0] + dx, bar[1] + dy)])
+        self.touch("touchEnd", [])
+
+    def is_open(self, id_):
+        return self.js("return document.getElementById(arguments[0]).open", id_)
+
+    def test_results_in_view_after_a_tap(self):
+        for width in (320, 360, 414):
+            with self.subTest(f"{width} px"):
+                phone(self.driver, width)
+                self.open()
+                self.fill("100", "3000", "300", "30", 2)
+                self.js("document.getElementById('Button1').scrollIntoView({block: 'end', behavior: 'instant'})")
+                self.assertFalse(self.in_view("Bevel1"), "the results start below the screen before the tap")
+                self.tap("Button1")
+                self.wait(lambda: self.labels()[0] == self.local("30"), "the results")
+                self.wait(lambda: self.in_view("Bevel1"), "the results in view")
+                self.assertTrue(self.in_view("Button1"))
+                self.assertEqual(self.active_id(), "Button1")
+
+    def test_windows_leave_the_button_and_fields_clear(self):
+        keep = ["Button1", "Edit1", "Edit2", "Edit3", "Edit4"]
+        for width, height in [(320, 568), (360, 740)]:
+            with self.subTest(f"{width} x {height}"):
+                phone(self.driver, width, height)
+                self.open()
+                self.fill("0", "1", "1", "1")
+                self.tap("Button1")
+                self.wait(lambda: self.is_open("Er"), "the input error window")
+                self.tap("Button3")
+                self.wait(lambda: self.is_open("About"), "the about window")
+                for where, scroll in [("as opened", None), ("scrolled to the top", 0), ("scrolled to the end", 10**6)]:
+                    if scroll is not None:
+                        self.js("scrollTo({top: arguments[0], behavior: 'instant'})", scroll)
+                        self.js("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+                    for dialog in ("Er", "About"):
+                        self.assertTrue(self.in_view(dialog), f"{dialog} {where}")
+                        for control in keep:
+                            self.assertFalse(overlap(self.rect(dialog), self.rect(control)),
+                                             f"{dialog} over {control}, {where}")
+
+    def test_windows_move_by_touch_and_keep_their_place(self):
+        self.open()
+        self.fill("0", "1", "1", "1")
+        self.tap("Button1")
+        self.wait(lambda: self.is_open("Er"), "the input error window")
+        before = self.rect("Er")
+        self.drag_title("Er", -40, -120)
+        moved = self.rect("Er")
+        self.assertAlmostEqual(moved["t"], before["t"] - 120, delta=1)
+        for dx, dy in [(-2000, 3000), (2000, -3000)]:
+            self.drag_title("Er", dx, dy)
+            self.assertTrue(self.in_view("Er"), f"dragged by {dx}, {dy}")
+        kept = self.rect("Er")
+        self.tap("ErButton1")
+        self.assertFalse(self.is_open("Er"))
+        self.js("document.getElementById('Button1').focus()")
+        self.key(Keys.ENTER)
+        self.wait(lambda: self.is_open("Er"), "the input error window again")
+        self.assertEqual(self.rect("Er"), kept)
+
+    def test_focus_comes_back_to_the_last_field(self):
+        self.open()
+        for close in ("ErButton1", "closebox"):
+            with self.subTest(close):
+                self.fill("0", "1", "1", "1")
+                self.tap("Button1")
+                self.wait(lambda: self.is_open("Er"), "the input error window")
+                self.assertEqual(self.active_id(), "ErButton1")
+                self.tap("Edit3")
+                self.key("5")
+                if close == "closebox":
+                    self.js("document.querySelector('#Er .closebox').id = 'ErClose'")
+                    close = "ErClose"
+                self.tap(close)
+                self.assertFalse(self.is_open("Er"))
+                self.assertEqual(self.active_id(), "Edit3")
+
+    def test_share(self):
+        self.open()
+        origin = self.url.rstrip("/")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.fill("100", "200", "1000", "10", 0)
+        self.tap("Button1")
+        self.wait(lambda: self.el("Compare").is_displayed(), "the comparison")
+        link = self.driver.current_url
+        self.assertIn("#ore=100&crystal=200", link)
+        with self.subTest("to the clipboard where the system cannot share"):
+            self.js("delete Navigator.prototype.share; delete navigator.share")
+            self.assertFalse(self.el("ShareCopied").is_displayed())
+            self.tap("Share")
+            self.wait(lambda: self.el("ShareCopied").is_displayed(), "the word that the link was copied")
+            self.assertEqual(self.el("ShareStatus").get_attribute("role"), "status")
+            self.assertEqual(self.js("return navigator.clipboard.readText()"), link)
+        with self.subTest("a new calculation says nothing of the old link"):
+            self.tap("Button1")
+            self.wait(lambda: not self.el("ShareCopied").is_displayed(), "the word to go")
+        with self.subTest("through the system's sharing where it has one"):
+            self.js("window.shared = []; navigator.share = async (data) => { shared.push(data); }")
+            self.tap("Share")
+            self.wait(lambda: self.js("return shared.length") == 1, "the share sheet")
+            self.assertEqual(self.js("return shared[0].url"), link)
+            self.assertFalse(self.el("ShareCopied").is_displayed())
+        with self.subTest("shown to copy by hand where the clipboard refuses"):
+            self.js("delete navigator.share; navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'))")
+            self.tap("Share")
+            self.wait(lambda: self.el("ShareLink").is_displayed(), "the link to copy")
+            self.assertEqual(self.el("ShareLink").get_attribute("value"), link)
+            self.assertTrue(self.el("ShareFailed").is_displayed())
+
+    def test_page_speaks_when_the_core_is_blocked(self):
+        link = "#ore=100&crystal=200&count=1000&sell=10&type=0&blessed=0"
+        for name, blocked in [("the .wasm blocked", "*.wasm"), ("the core's script missing", "*/tabletki-core.*.js*")]:
+            with self.subTest(name):
+                driver = start_chromium(self.language)  # a new profile: no service worker keeps a copy
+                try:
+                    phone(driver)
+                    driver.execute_cdp_cmd("Network.enable", {})
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blocked]})
+                    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+                        "window.unhandled = []; addEventListener('unhandledrejection', e => unhandled.push(String(e.reason)));"})
+                    driver.get(f"{self.url}?lang={self.page_language}{link}")
+                    failed = lambda: driver.execute_script("return document.documentElement.dataset.coreFailed !== undefined")
+                    WebDriverWait(driver, 20).until(lambda d: failed())
+                    failure = driver.find_element(By.ID, "CoreFailure")
+                    self.assertTrue(failure.is_displayed())
+                    self.assertEqual(failure.get_attribute("role"), "alert")
+                    said = catalogue(self.page_language)
+                    self.assertEqual(failure.text.splitlines(),
+                                     [said[("page", page_texts()[name])] for name in ("CoreFailureText", "CoreRetry")])
+                    self.assertFalse(driver.find_element(By.ID, "Bevel1").is_displayed())
+                    # The button that tries again is the stop after the window's.
+                    driver.execute_script("document.getElementById('RadioGroup1Item0').focus()")
+                    driver.switch_to.active_element.send_keys(Keys.TAB)
+                    self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "CoreRetry")
+                    # A press tries again, and says so again when that fails too.
+                    driver.execute_script("""window.changes = 0; new MutationObserver(() => changes++)
+                        .observe(document.documentElement, {attributes: true, attributeFilter: ['data-core-failed']})""")
+                    driver.find_element(By.ID, "Button1").click()
+                    WebDriverWait(driver, 20).until(lambda d: d.execute_script("return changes") >= 2 and failed())
+                    self.assertTrue(failure.is_displayed())
+                    self.assertFalse(driver.execute_script("return [...document.querySelectorAll('dialog')].some(d => d.open)"))
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+                    driver.find_element(By.ID, "CoreRetry").click()
+                    WebDriverWait(driver, 20).until(lambda d: d.find_element(By.ID, "Label11").text == "5")
+                    self.assertFalse(failure.is_displayed())
+                    self.assertTrue(driver.find_element(By.ID, "Bevel1").is_displayed())
+                    self.assertEqual(driver.execute_script("return unhandled"), [])
+                finally:
+                    driver.quit()
 
 
 class SiteChecks:
@@ -766,6 +1177,24 @@ class SiteChecks:
     def reload(self):
         self.driver.refresh()
         return False
+
+    def test_served_with_the_headers_of_a_real_host(self):
+        import urllib.request
+        names = {path.name for path in SITE.iterdir()}
+        hashed = sorted(n for n in names if re.fullmatch(r"(app|style|tabletki-core)\.[0-9a-f]{12}\.(js|css|wasm)", n))
+        self.assertEqual(sorted(n.split(".")[0] + "." + n.split(".")[-1] for n in hashed),
+                         ["app.js", "style.css", "tabletki-core.js", "tabletki-core.wasm"])
+        for name, cache in [("", "no-cache"), ("sw.js", "no-cache"), ("manifest.webmanifest", "no-cache"),
+                            *[(n, "public, max-age=31536000, immutable") for n in hashed]]:
+            with self.subTest(name or "index"):
+                request = urllib.request.Request(self.url + name, headers={"Accept-Encoding": "gzip"})
+                with urllib.request.urlopen(request) as response:
+                    headers = response.headers
+                self.assertEqual(headers["Content-Security-Policy"], "frame-ancestors 'none'")
+                self.assertEqual(headers["X-Content-Type-Options"], "nosniff")
+                self.assertEqual(headers["Referrer-Policy"], "no-referrer")
+                self.assertEqual(headers["Content-Encoding"], "gzip")
+                self.assertEqual(headers["Cache-Control"], cache)
 
     def test_installable(self):
         self.open()
@@ -810,6 +1239,14 @@ class SiteInEnglish(WindowChecks, LayoutChecks, LanguageChecks, SiteChecks, Page
 
 class SiteInRussian(WindowChecks, LanguageChecks, PageCase):
     language, separator, target = "ru-RU", ",", "site"
+
+
+class SiteOnAPhone(PhoneChecks, PageCase):
+    language, separator, target = "ru-RU", ",", "site"
+
+
+class SiteOnAPhoneInEnglish(PhoneChecks, PageCase):
+    language, separator, target, page_language = "en-US", ".", "site", "en"
 
 
 class OneFileInEnglish(WindowChecks, LayoutChecks, LanguageChecks, PageCase):
