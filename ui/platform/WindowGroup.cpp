@@ -46,7 +46,7 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       return;
     }
     if (main_ && main_->windowHandle() == focus) {
-      noteRaised(main_);
+      noteMainActivated();
       return;
     }
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
@@ -110,6 +110,12 @@ void WindowGroup::mainWindowStateChanged() {
   }
   mainMinimized_ = minimized;
   if (minimized) {
+    // A minimize within a click's time of the main window's activation is
+    // the press and release of one click on its minimize box.
+    if (mainActivated_.isValid() && mainActivated_.elapsed() < QApplication::doubleClickInterval()) {
+      raiseOrder_ = beforeMainActivated_;
+    }
+    mainActivated_.invalidate();
     stackingBeforeMinimize_.clear();
     for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
       if (window && window->isVisible() && (window == main_ || !window->isMinimized())) {
@@ -153,6 +159,15 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
     window->raise();
   }
   order.last()->activateWindow();
+}
+
+void WindowGroup::noteMainActivated() {
+  if (mainMinimized_ || main_->isMinimized() || (!raiseOrder_.isEmpty() && raiseOrder_.last() == main_)) {
+    return;
+  }
+  beforeMainActivated_ = raiseOrder_;
+  mainActivated_.start();
+  noteRaised(main_);
 }
 
 void WindowGroup::noteRaised(QWidget *window) {
