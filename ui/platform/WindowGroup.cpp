@@ -158,6 +158,9 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   for (const QPointer<QWidget> &window : std::as_const(order)) {
     window->raise();
   }
+  // This is the stacking now, whatever order the restore showed and
+  // activated the windows in on the way.
+  raiseOrder_ = order;
   order.last()->activateWindow();
 }
 
