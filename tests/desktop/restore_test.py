@@ -11,7 +11,7 @@ must show the windows that were shown at their places, in their former
 stacking, with the one that was active active again.
 
 Usage: restore_test.py PROGRAM.exe WINDOW_LIST.exe, with DISPLAY and wine's
-environment set (restore_test.sh does it). Exits 1 on the first failure.
+environment set (wine_run.sh --display does it). Exits 1 on the first failure.
 """
 
 import subprocess
