@@ -35,6 +35,10 @@ void useProgramIconForTaskbar(QWidget *mainWindow);
 void hideWhileMinimized(QWidget *window);
 void showAgainOnRestore(QWidget *window);
 
+// Puts `window` directly below `above` in the stacking without raising
+// `above`; false where the platform cannot, and the caller raises instead.
+bool placeBelow(QWidget *window, QWidget *above);
+
 // The show command the launcher passed (Windows' SW_* value), if any.
 std::optional<int> launchShowCommand();
 

@@ -16,6 +16,8 @@ void useProgramIconForTaskbar(QWidget *) {}
 void hideWhileMinimized(QWidget *) {}
 void showAgainOnRestore(QWidget *) {}
 
+bool placeBelow(QWidget *, QWidget *) { return false; }
+
 std::optional<int> launchShowCommand() { return std::nullopt; }
 
 QStringList systemSansSerifFamilies() {

@@ -74,6 +74,14 @@ void showAgainOnRestore(QWidget *window) {
   }
 }
 
+bool placeBelow(QWidget *window, QWidget *above) {
+  if (!onWindowsPlatform()) {
+    return false;
+  }
+  return SetWindowPos(reinterpret_cast<HWND>(window->winId()), reinterpret_cast<HWND>(above->winId()), 0, 0, 0,
+                      0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER) != 0;
+}
+
 std::optional<int> launchShowCommand() {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

@@ -56,6 +56,10 @@ void useProgramIconForTaskbar(QWidget *) {}
 void hideWhileMinimized(QWidget *) {}
 void showAgainOnRestore(QWidget *) {}
 
+// The window manager restacks on raises; a request to stack below a sibling
+// is not one every manager honours.
+bool placeBelow(QWidget *, QWidget *) { return false; }
+
 std::optional<int> launchShowCommand() { return std::nullopt; }
 
 QStringList systemSansSerifFamilies() {

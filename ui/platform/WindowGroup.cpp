@@ -155,8 +155,17 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   if (!order.contains(main_)) {
     order.prepend(main_);
   }
-  for (const QPointer<QWidget> &window : std::as_const(order)) {
-    window->raise();
+  // The restore has put the main window on top; raised again while the
+  // window system is still restoring it, wine under a window manager moves
+  // it far off its place. So where the platform can, the windows below it go
+  // under it one by one, and only those above it are raised.
+  const qsizetype mainAt = order.indexOf(main_);
+  bool placed = true;
+  for (qsizetype i = mainAt - 1; i >= 0 && placed; --i) {
+    placed = placeBelow(order[i], order[i + 1]);
+  }
+  for (qsizetype i = placed ? mainAt + 1 : 0; i < order.size(); ++i) {
+    order[i]->raise();
   }
   // This is the stacking now, whatever order the restore showed and
   // activated the windows in on the way.
