@@ -26,6 +26,10 @@ bool displayAvailable(int argc, char *argv[]);
 // switcher, so the main window's entry is the program's only one.
 void leaveTaskbarToMainWindow(QWidget *window);
 
+// A press on the window's minimize box minimizes it without activating it
+// first, which would raise it over the windows the user left on top.
+void minimizeBoxLeavesStacking(QWidget *window);
+
 // The main window's taskbar entry shows the program's icon.
 void useProgramIconForTaskbar(QWidget *mainWindow);
 
@@ -34,10 +38,6 @@ void useProgramIconForTaskbar(QWidget *mainWindow);
 // before the window is restored.
 void hideWhileMinimized(QWidget *window);
 void showAgainOnRestore(QWidget *window);
-
-// Puts `window` directly below `above` in the stacking without raising
-// `above`; false where the platform cannot, and the caller raises instead.
-bool placeBelow(QWidget *window, QWidget *above);
 
 // The show command the launcher passed (Windows' SW_* value), if any.
 std::optional<int> launchShowCommand();

@@ -12,11 +12,10 @@ void chooseQtPlatform() { preferX11OnWayland(); }
 bool displayAvailable(int argc, char *argv[]) { return unixDisplayAvailable(argc, argv); }
 
 void leaveTaskbarToMainWindow(QWidget *) {}
+void minimizeBoxLeavesStacking(QWidget *) {}
 void useProgramIconForTaskbar(QWidget *) {}
 void hideWhileMinimized(QWidget *) {}
 void showAgainOnRestore(QWidget *) {}
-
-bool placeBelow(QWidget *, QWidget *) { return false; }
 
 std::optional<int> launchShowCommand() { return std::nullopt; }
 

@@ -3,7 +3,9 @@
 // platform (not offscreen).
 #include "ui/platform/NativeWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,6 +45,38 @@ void leaveTaskbarToMainWindow(QWidget *window) {
   window->windowHandle()->setTransientParent(owner);
 }
 
+namespace {
+
+// Windows activates an inactive window, and so raises it, on the press of a
+// mouse button; on its minimize box that raise is no choice of the user's.
+// A child of the window, so it goes with it; its base class's destructor
+// takes it off the application.
+class MinimizeBoxFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+  explicit MinimizeBoxFilter(QWidget *window) : QObject(window), window_(window) {}
+
+  bool nativeEventFilter(const QByteArray &, void *message, qintptr *result) override {
+    const auto *msg = static_cast<const MSG *>(message);
+    if (msg->message != WM_MOUSEACTIVATE || LOWORD(msg->lParam) != HTMINBUTTON || !window_ ||
+        !window_->testAttribute(Qt::WA_WState_Created) || msg->hwnd != reinterpret_cast<HWND>(window_->winId())) {
+      return false;
+    }
+    *result = MA_NOACTIVATE;
+    return true;
+  }
+
+private:
+  QPointer<QWidget> window_;
+};
+
+} // namespace
+
+void minimizeBoxLeavesStacking(QWidget *window) {
+  if (onWindowsPlatform()) {
+    qGuiApp->installNativeEventFilter(new MinimizeBoxFilter(window));
+  }
+}
+
 // The taskbar entry and Alt+Tab show the window's big icon, the title bar its
 // small one. The big one becomes the program's MAINICON, while the title bar
 // keeps the window's own.
@@ -72,14 +106,6 @@ void showAgainOnRestore(QWidget *window) {
   if (onWindowsPlatform()) {
     ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_SHOWNOACTIVATE);
   }
-}
-
-bool placeBelow(QWidget *window, QWidget *above) {
-  if (!onWindowsPlatform()) {
-    return false;
-  }
-  return SetWindowPos(reinterpret_cast<HWND>(window->winId()), reinterpret_cast<HWND>(above->winId()), 0, 0, 0,
-                      0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER) != 0;
 }
 
 std::optional<int> launchShowCommand() {

@@ -49,16 +49,15 @@ void leaveTaskbarToMainWindow(QWidget *window) {
   xcb_flush(connection);
 }
 
+// The window manager draws the minimize box and decides what a press does.
+void minimizeBoxLeavesStacking(QWidget *) {}
+
 // The taskbar takes the window's own icon.
 void useProgramIconForTaskbar(QWidget *) {}
 
 // A minimized window stays in the window manager's hands.
 void hideWhileMinimized(QWidget *) {}
 void showAgainOnRestore(QWidget *) {}
-
-// The window manager restacks on raises; a request to stack below a sibling
-// is not one every manager honours.
-bool placeBelow(QWidget *, QWidget *) { return false; }
 
 std::optional<int> launchShowCommand() { return std::nullopt; }
 

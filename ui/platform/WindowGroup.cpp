@@ -39,6 +39,7 @@ void showWindow(QWidget *window) {
 
 WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow) {
   mainWindow->installEventFilter(this);
+  minimizeBoxLeavesStacking(mainWindow);
   // A window activated is raised too. The native window's activation, as the
   // window system reports it: the widgets hear of it later on some systems.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
@@ -46,7 +47,7 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       return;
     }
     if (main_ && main_->windowHandle() == focus) {
-      noteMainActivated();
+      noteRaised(main_);
       return;
     }
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
@@ -110,12 +111,6 @@ void WindowGroup::mainWindowStateChanged() {
   }
   mainMinimized_ = minimized;
   if (minimized) {
-    // A minimize within a click's time of the main window's activation is
-    // the press and release of one click on its minimize box.
-    if (mainActivated_.isValid() && mainActivated_.elapsed() < QApplication::doubleClickInterval()) {
-      raiseOrder_ = beforeMainActivated_;
-    }
-    mainActivated_.invalidate();
     stackingBeforeMinimize_.clear();
     for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
       if (window && window->isVisible() && (window == main_ || !window->isMinimized())) {
@@ -155,31 +150,16 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   if (!order.contains(main_)) {
     order.prepend(main_);
   }
-  // The restore has put the main window on top; raised again while the
+  // The restore has put the main window on top. Raised again while the
   // window system is still restoring it, wine under a window manager moves
-  // it far off its place. So where the platform can, the windows below it go
-  // under it one by one, and only those above it are raised.
-  const qsizetype mainAt = order.indexOf(main_);
-  bool placed = true;
-  for (qsizetype i = mainAt - 1; i >= 0 && placed; --i) {
-    placed = placeBelow(order[i], order[i + 1]);
-  }
-  for (qsizetype i = placed ? mainAt + 1 : 0; i < order.size(); ++i) {
+  // it far off its place, so it is raised only when windows go below it.
+  for (qsizetype i = order.first() == main_ ? 1 : 0; i < order.size(); ++i) {
     order[i]->raise();
   }
   // This is the stacking now, whatever order the restore showed and
   // activated the windows in on the way.
   raiseOrder_ = order;
   order.last()->activateWindow();
-}
-
-void WindowGroup::noteMainActivated() {
-  if (mainMinimized_ || main_->isMinimized() || (!raiseOrder_.isEmpty() && raiseOrder_.last() == main_)) {
-    return;
-  }
-  beforeMainActivated_ = raiseOrder_;
-  mainActivated_.start();
-  noteRaised(main_);
 }
 
 void WindowGroup::noteRaised(QWidget *window) {

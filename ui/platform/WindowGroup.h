@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,12 +23,11 @@ void showWindow(QWidget *window);
 //    main window, which puts the focus back where it was;
 //  - minimizing the main window minimizes every visible secondary window with
 //    it, and restoring the main window brings them back in their former
-//    stacking, the one on top active. A click on an inactive main window's
-//    minimize box first activates the window, and the window system raises
-//    it: that activation, which the minimize follows at once, is the click's
-//    and not the user's choice of stacking, so it does not count; on Windows, where the main window's
+//    stacking, the one on top active; on Windows, where the main window's
 //    taskbar entry is the program's only one, they are hidden meanwhile
-//    instead;
+//    instead. On Windows a press on the main window's minimize box does not
+//    activate it first (which would raise it), so a main window minimized
+//    from below the small windows comes back below them;
 //  - on Windows, the taskbar entry shows the program's MAINICON, also after
 //    the main window's icon changes.
 class WindowGroup : public QObject {
@@ -45,7 +43,6 @@ protected:
 
 private:
   void mainWindowStateChanged();
-  void noteMainActivated();
   void noteRaised(QWidget *window);
   void restack(QList<QPointer<QWidget>> order);
 
@@ -55,9 +52,6 @@ private:
   // The group's windows from the least to the most recently shown or
   // activated: each of those puts a window on top, so this is their stacking.
   QList<QPointer<QWidget>> raiseOrder_;
-  // The order before the main window's last activation, and when that was.
-  QList<QPointer<QWidget>> beforeMainActivated_;
-  QElapsedTimer mainActivated_;
   QList<QPointer<QWidget>> stackingBeforeMinimize_;
   bool mainMinimized_ = false;
 };
