@@ -7,7 +7,7 @@
 //   window  TITLE  STATE  LEFT,TOP,RIGHT,BOTTOM  CAPTION_X,CAPTION_Y  MINIMIZE_X,MINIMIZE_Y
 //   button  TEXT   X,Y
 //
-// STATE is "active" (the foreground window), "minimized" or "normal". The
+// STATE is "minimized", "active" (the foreground window) or "normal". The
 // Usage: window_list [DESKTOP [restore TITLE]]. With DESKTOP, that desktop is
 // listed rather than the program's own (wine's `explorer /desktop=NAME` makes
 // one). With "restore TITLE", the window of that title is first sent the
@@ -131,7 +131,7 @@ int main(int argc, char *argv[]) {
     RECT frame{};
     GetWindowRect(window, &frame);
     const bool minimized = IsIconic(window) != 0;
-    const char *state = window == foreground ? "active" : minimized ? "minimized" : "normal";
+    const char *state = minimized ? "minimized" : window == foreground ? "active" : "normal";
     lines.push_back("window\t" + utf8(title) + "\t" + state + "\t" + point(frame.left, frame.top) + "," +
                     point(frame.right, frame.bottom) + "\t" +
                     (minimized ? std::string("-") : middleOf(window, frame, HTCAPTION)) + "\t" +

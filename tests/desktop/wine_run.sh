@@ -2,17 +2,23 @@
 # SPDX-License-Identifier: MIT
 # Runs a desktop test (COMMAND...) with wine64 set up for it: in a wine prefix
 # of the test's own (PREFIX, made on first use), with the Qt and mingw-w64
-# runtime DLLs (DLL_DIR...) on wine's PATH, and with --display on a private
-# Xvfb too. The test owns the prefix's wineserver while it runs; it is ended
-# before and after. Exits 77, which CTest counts as skipped, when wine64 (or,
-# with --display, Xvfb or xdotool) is missing.
-# Usage: wine_run.sh [--display] PREFIX DLL_DIR... -- COMMAND...
+# runtime DLLs (DLL_DIR...) on wine's PATH, with --display on a private Xvfb
+# too, and with --wm also under openbox there. The test owns the prefix's
+# wineserver while it runs; it is ended before and after. Exits 77, which
+# CTest counts as skipped, when wine64 (or, with --display, Xvfb or xdotool,
+# with --wm openbox) is missing.
+# Usage: wine_run.sh [--display [--wm]] PREFIX DLL_DIR... -- COMMAND...
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 display=0
+wm=0
 if [ "${1:-}" = --display ]; then
   display=1
+  shift
+fi
+if [ "${1:-}" = --wm ]; then
+  wm=1
   shift
 fi
 [ $# -ge 3 ] || { echo "usage: wine_run.sh [--display] PREFIX DLL_DIR... -- COMMAND..." >&2; exit 2; }
@@ -29,6 +35,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 tools=("$wine")
 [ "$display" -eq 0 ] || tools+=(Xvfb xdotool)
+[ "$wm" -eq 0 ] || tools+=(openbox)
 for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "wine_run.sh: $tool is not installed (scripts/deps.sh --xvfb --windows); skipped"
@@ -58,6 +65,7 @@ if [ ! -f "$WINEPREFIX/.tabletki-ready" ]; then
 fi
 if [ "$display" -eq 1 ]; then
   xvfb_start "$xvfb_dir"
+  [ "$wm" -eq 0 ] || xvfb_start_wm "$xvfb_dir"
 else
   unset DISPLAY
 fi
