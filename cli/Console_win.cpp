@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "packaging/windows/ConsoleRelay.h"
+#include "packaging/windows/ConsoleWrite.h"
 
 std::vector<std::string> Utf8Arguments(int argc, char **argv) {
   int Count = 0;
@@ -58,24 +59,14 @@ TConsoleFeed Feed;
 constexpr std::string_view TypedWithExtension =
     "Type morvane-tabletki without .exe so the shell waits and gets the exit status.\r\n";
 
-void WriteToConsole(HANDLE Console, std::string_view Utf8) {
+void WriteUtf8ToConsole(HANDLE Console, std::string_view Utf8) {
   if (Utf8.empty()) {
     return;
   }
   const int Size = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
   std::wstring Text(static_cast<std::size_t>(Size), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), Text.data(), Size);
-  const wchar_t *Next = Text.data();
-  std::size_t Left = Text.size();
-  while (Left > 0) {
-    DWORD Written = 0;
-    const DWORD Chunk = Left > 8192 ? 8192 : static_cast<DWORD>(Left);
-    if (!WriteConsoleW(Console, Next, Chunk, &Written, nullptr) || Written == 0) {
-      return;
-    }
-    Next += Written;
-    Left -= Written;
-  }
+  WriteToConsole(Console, Text);
 }
 
 void RelayToConsole(HANDLE Read, HANDLE Console) {
@@ -83,9 +74,9 @@ void RelayToConsole(HANDLE Read, HANDLE Console) {
   char Buffer[4096];
   DWORD Got = 0;
   while (ReadFile(Read, Buffer, sizeof Buffer, &Got, nullptr) && Got > 0) {
-    WriteToConsole(Console, Assembler.Take({Buffer, Got}));
+    WriteUtf8ToConsole(Console, Assembler.Take({Buffer, Got}));
   }
-  WriteToConsole(Console, Assembler.Finish());
+  WriteUtf8ToConsole(Console, Assembler.Finish());
   CloseHandle(Read);
 }
 
@@ -115,7 +106,7 @@ bool FeedConsole(bool Output, bool Error) {
   }
   _close(Pipe);
   // The shell has shown its prompt already; the lines start on a line of their own.
-  WriteToConsole(Feed.Console, "\r\n");
+  WriteUtf8ToConsole(Feed.Console, "\r\n");
   Feed.Relay = std::thread(RelayToConsole, Read, Feed.Console);
   return true;
 }
@@ -130,7 +121,7 @@ void EndConsoleFeed() {
   }
   _close(Nowhere);
   Feed.Relay.join();
-  WriteToConsole(Feed.Console, TypedWithExtension);
+  WriteUtf8ToConsole(Feed.Console, TypedWithExtension);
   CloseHandle(Feed.Console);
 }
 

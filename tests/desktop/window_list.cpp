@@ -94,7 +94,8 @@ BOOL CALLBACK listButton(HWND child, LPARAM lines) {
     RECT box{};
     GetWindowRect(child, &box);
     reinterpret_cast<std::vector<std::string> *>(lines)->push_back(
-        "button\t" + utf8(titleOf(window)) + "\t" + point((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+        "button\t" + utf8(titleOf(window)) + "\t" +
+        point((box.left + box.right) / 2, (box.top + box.bottom) / 2));
   }
   return TRUE;
 }

@@ -58,7 +58,8 @@ public:
   bool nativeEventFilter(const QByteArray &, void *message, qintptr *result) override {
     const auto *msg = static_cast<const MSG *>(message);
     if (msg->message != WM_MOUSEACTIVATE || LOWORD(msg->lParam) != HTMINBUTTON || !window_ ||
-        !window_->testAttribute(Qt::WA_WState_Created) || msg->hwnd != reinterpret_cast<HWND>(window_->winId())) {
+        !window_->testAttribute(Qt::WA_WState_Created) ||
+        msg->hwnd != reinterpret_cast<HWND>(window_->winId())) {
       return false;
     }
     *result = MA_NOACTIVATE;
