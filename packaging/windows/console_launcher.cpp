@@ -15,6 +15,7 @@
 #include <string>
 
 #include "packaging/windows/ConsoleRelay.h"
+#include "packaging/windows/ConsoleWrite.h"
 
 namespace {
 
@@ -56,20 +57,6 @@ std::wstring Widened(const std::string &Utf8) {
   std::wstring Wide(static_cast<std::size_t>(Size), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), Wide.data(), Size);
   return Wide;
-}
-
-void WriteToConsole(HANDLE Console, const std::wstring &Text) {
-  const wchar_t *Next = Text.data();
-  std::size_t Left = Text.size();
-  while (Left > 0) {
-    DWORD Written = 0;
-    const DWORD Chunk = Left > 8192 ? 8192 : static_cast<DWORD>(Left);
-    if (!WriteConsoleW(Console, Next, Chunk, &Written, nullptr) || Written == 0) {
-      return;
-    }
-    Next += Written;
-    Left -= Written;
-  }
 }
 
 // A message of the launcher's own, on standard error whatever it is.

@@ -27,6 +27,10 @@ bool displayAvailable(int argc, char *argv[]);
 // switcher, so the main window's entry is the program's only one.
 void leaveTaskbarToMainWindow(QWidget *window);
 
+// A press on the window's minimize box minimizes it without activating it
+// first, which would raise it over the windows the user left on top.
+void minimizeBoxLeavesStacking(QWidget *window);
+
 // The main window's taskbar entry shows the program's icon.
 void useProgramIconForTaskbar(QWidget *mainWindow);
 

@@ -13,6 +13,9 @@ void chooseQtPlatform() { preferX11OnWayland(); }
 
 bool displayAvailable(int argc, char *argv[]) { return unixDisplayAvailable(argc, argv); }
 
+// The window manager draws the minimize box and decides what a press does.
+void minimizeBoxLeavesStacking(QWidget *) {}
+
 // The taskbar takes the window's own icon.
 void useProgramIconForTaskbar(QWidget *) {}
 

@@ -3,7 +3,9 @@
 // platform (not offscreen).
 #include "ui/platform/NativeWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -41,6 +43,39 @@ void leaveTaskbarToMainWindow(QWidget *window) {
     return hidden;
   }();
   window->windowHandle()->setTransientParent(owner);
+}
+
+namespace {
+
+// Windows activates an inactive window, and so raises it, on the press of a
+// mouse button; on its minimize box that raise is no choice of the user's.
+// A child of the window, so it goes with it; its base class's destructor
+// takes it off the application.
+class MinimizeBoxFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+  explicit MinimizeBoxFilter(QWidget *window) : QObject(window), window_(window) {}
+
+  bool nativeEventFilter(const QByteArray &, void *message, qintptr *result) override {
+    const auto *msg = static_cast<const MSG *>(message);
+    if (msg->message != WM_MOUSEACTIVATE || LOWORD(msg->lParam) != HTMINBUTTON || !window_ ||
+        !window_->testAttribute(Qt::WA_WState_Created) ||
+        msg->hwnd != reinterpret_cast<HWND>(window_->winId())) {
+      return false;
+    }
+    *result = MA_NOACTIVATE;
+    return true;
+  }
+
+private:
+  QPointer<QWidget> window_;
+};
+
+} // namespace
+
+void minimizeBoxLeavesStacking(QWidget *window) {
+  if (onWindowsPlatform()) {
+    qGuiApp->installNativeEventFilter(new MinimizeBoxFilter(window));
+  }
 }
 
 // The taskbar entry and Alt+Tab show the window's big icon, the title bar its

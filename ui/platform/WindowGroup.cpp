@@ -39,6 +39,7 @@ void showWindow(QWidget *window) {
 
 WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow) {
   mainWindow->installEventFilter(this);
+  minimizeBoxLeavesStacking(mainWindow);
   // A window activated is raised too. The native window's activation, as the
   // window system reports it: the widgets hear of it later on some systems.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
@@ -149,9 +150,15 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   if (!order.contains(main_)) {
     order.prepend(main_);
   }
-  for (const QPointer<QWidget> &window : std::as_const(order)) {
-    window->raise();
+  // The restore has put the main window on top. Raised again while the
+  // window system is still restoring it, wine under a window manager moves
+  // it far off its place, so it is raised only when windows go below it.
+  for (qsizetype i = order.first() == main_ ? 1 : 0; i < order.size(); ++i) {
+    order[i]->raise();
   }
+  // This is the stacking now, whatever order the restore showed and
+  // activated the windows in on the way.
+  raiseOrder_ = order;
   order.last()->activateWindow();
 }
 

@@ -25,7 +25,9 @@ void showWindow(QWidget *window);
 //    it, and restoring the main window brings them back in their former
 //    stacking, the one on top active; on Windows, where the main window's
 //    taskbar entry is the program's only one, they are hidden meanwhile
-//    instead;
+//    instead. On Windows a press on the main window's minimize box does not
+//    activate it first (which would raise it), so a main window minimized
+//    from below the small windows comes back below them;
 //  - on Windows, the taskbar entry shows the program's MAINICON, also after
 //    the main window's icon changes.
 class WindowGroup : public QObject {
