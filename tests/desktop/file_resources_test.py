@@ -39,7 +39,7 @@ def version_strings(data):
         child = value
         if parent == "string":
             text = data[value:value + 2 * value_length].decode("utf-16-le").rstrip("\0")
-            values[key] = text
+            values.setdefault(key, text)  # the first table, the Russian one
             child = value + 2 * value_length
         elif key == "VS_VERSION_INFO":
             major, minor = struct.unpack_from("<II", data, value + 8)

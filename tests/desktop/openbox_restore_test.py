@@ -51,7 +51,7 @@ def xdotool(*args):
 
 
 def run_case(program, window_list, with_er):
-    session = subprocess.Popen([WINE, windows_path(program)], stdin=subprocess.DEVNULL,
+    session = subprocess.Popen([WINE, windows_path(program), "--language", "ru"], stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not wait_for(lambda: [t for t, _ in listing(window_list)] == [MAIN], 60):

@@ -44,7 +44,7 @@ class Desktop:
 
     def start(self):
         self.session = subprocess.Popen(
-            [WINE, "explorer", f"/desktop={DESKTOP},1024x768", self.program],
+            [WINE, "explorer", f"/desktop={DESKTOP},1024x768", self.program, "--language", "ru"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for(lambda: self.state().get(MAIN, {}).get("state") == "active",
                       "the main window never became active", seconds=60)
