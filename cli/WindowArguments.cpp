@@ -9,6 +9,7 @@
 #include "cli/Console.h"
 #include "cli/Echo.h"
 #include "cli/Options.h"
+#include "cli/Translate.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::string NotACommandReason(const std::vector<std::string> &Args) {
     I += QtOptionWords(Args, I);
   }
   if (I == Args.size()) {
-    return "no command";
+    return Text(QT_TRANSLATE_NOOP("cli", "no command"));
   }
   const std::string_view Word = Args[I];
   const std::size_t Equals = Word.find('=');
@@ -101,16 +102,19 @@ std::string NotACommandReason(const std::vector<std::string> &Args) {
     // The Anywhere options answer wherever they stand; given a value they
     // can only be wrong.
     if (Option->Scope == Anywhere) {
-      return "option " + std::string(Name) + " takes no value";
+      return Text(QT_TRANSLATE_NOOP("cli", "option %1 takes no value"), {Name});
     }
-    return "option " + std::string(Name) +
-           " follows the command: calc or compare, then the values and options";
+    return Text(QT_TRANSLATE_NOOP(
+                    "cli", "option %1 follows the command: calc or compare, then the values and options"),
+                {Name});
   }
   if (Word.starts_with('-')) {
-    return "unknown option " + Quoted(Word);
+    return Text(QT_TRANSLATE_NOOP("cli", "unknown option %1"), {Quoted(Word)});
   }
   if (FindCommand(Word)) {
-    return "the command comes first, before " + Quoted(Args[0]) + ", which is an option of the window";
+    return Text(
+        QT_TRANSLATE_NOOP("cli", "the command comes first, before %1, which is an option of the window"),
+        {Quoted(Args[0])});
   }
-  return "unknown command " + Quoted(Word);
+  return Text(QT_TRANSLATE_NOOP("cli", "unknown command %1"), {Quoted(Word)});
 }
