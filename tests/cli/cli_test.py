@@ -733,14 +733,17 @@ class HelpAndVersion(unittest.TestCase):
                 examples = help_text.split(heading)[1].splitlines()[1:]
                 self.check_samples(self.samples([line[2:] for line in examples]), "--help", language)
 
+    # Each manual page, by the language of its texts.
+    MANUAL_PAGES = {"en": "morvane-tabletki.1", "ru": "morvane-tabletki.ru.1"}
+
     def test_manual_samples_are_the_programs_output(self):
-        page = (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
-            encoding="utf-8")
-        lines = []
-        for block in re.findall(r"^\.EX\n(.*?)^\.EE$", page, re.S | re.M):
-            text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
-            lines += text.splitlines() + [""]
-        self.check_samples(self.samples(lines), "manual page", "en")
+        for language in LANGUAGES:
+            page = self.manual_page(language)
+            lines = []
+            for block in re.findall(r"^\.EX\n(.*?)^\.EE$", page, re.S | re.M):
+                text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
+                lines += text.splitlines() + [""]
+            self.check_samples(self.samples(lines), f"manual page {language}", language)
 
     def test_help_lines_fit_80_columns(self):
         for language in LANGUAGES:
@@ -758,9 +761,9 @@ class HelpAndVersion(unittest.TestCase):
             for caption in CAPTIONS:
                 self.assertIn(f'"{shown(caption, language)}"', text, language)
 
-    @staticmethod
-    def manual_page():
-        return (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
+    @classmethod
+    def manual_page(cls, language):
+        return (pathlib.Path(__file__).resolve().parents[2] / "packaging" / cls.MANUAL_PAGES[language]).read_text(
             encoding="utf-8")
 
     def test_manual_page_names_the_options_of_the_help(self):
@@ -773,20 +776,23 @@ class HelpAndVersion(unittest.TestCase):
             in_help.add((tuple(names.split(", ")), value))
         self.assertGreaterEqual(len(in_help), 8, section)
         # In the manual: ".TP" then ".B --name", ".BI --name \" VALUE\"" or ".BR -h \", \" --help".
-        page = self.manual_page().replace("\\-", "-")
-        in_page = set()
-        for line in re.findall(r"^\.TP\n(\.B[IR]? -.*)$", page, re.M):
-            words = re.findall(r'-[\w-]+|"\s*[A-Z]+"', line)
-            names = tuple(w for w in words if w.startswith("-"))
-            value = "".join(w.strip('" ') for w in words if w.startswith('"'))
-            in_page.add((names, value))
-        self.assertEqual(in_page, in_help)
+        for language in LANGUAGES:
+            page = self.manual_page(language).replace("\\-", "-")
+            in_page = set()
+            for line in re.findall(r"^\.TP\n(\.B[IR]? -.*)$", page, re.M):
+                words = re.findall(r'-[\w-]+|"\s*[A-Z]+"', line)
+                names = tuple(w for w in words if w.startswith("-"))
+                value = "".join(w.strip('" ') for w in words if w.startswith('"'))
+                in_page.add((names, value))
+            self.assertEqual(in_page, in_help, language)
 
     def test_manual_page_lists_the_shot_types_and_the_value_after_equals(self):
-        page = self.manual_page().replace("\\-", "-")
-        for index, item in enumerate(TYPES):
-            self.assertTrue(re.search(rf"(?m)^\.IP {index}\b.*\n{re.escape(item)}$", page), f"{index} {item}")
-        self.assertIn("--type=2", page)
+        for language in LANGUAGES:
+            page = self.manual_page(language).replace("\\-", "-")
+            for index, item in enumerate(TYPES):
+                self.assertTrue(re.search(rf"(?m)^\.IP {index}\b.*\n{re.escape(item)}$", page),
+                                f"{language} {index} {item}")
+            self.assertIn("--type=2", page)
 
     def test_version(self):
         status, out, err = run(["--version"])
