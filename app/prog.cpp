@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
-
 #include "cli/CommandLine.h"
 #include "i18n/Language.h"
 #include "ui/Startup.h"
@@ -18,8 +16,9 @@ int main(int argc, char *argv[]) {
   }
   const QString code = interfaceLanguage(language);
   if (code.isEmpty()) {
-    std::fputs("morvane-tabletki: --language takes ru or en\n", stderr);
-    return 2;
+    // A --language without a language it has: the command line says so, in
+    // the same words as after a command.
+    return RunCommandLine(argc, argv);
   }
   if (!displayAvailable(windowArgc, windowArgv)) {
     return 1;

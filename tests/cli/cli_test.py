@@ -617,7 +617,11 @@ class Languages(unittest.TestCase):
                              (self.ARGS + ["--language"], "option --language needs a value"),
                              (["--language", "en"] + self.ARGS + ["--language", "ru"],
                               "option --language is given more than once"),
-                             (["--language", "EN", "--help"], "unknown language 'EN'")]:
+                             (["--language", "EN", "--help"], "unknown language 'EN'"),
+                             # Without a command: the window's start refuses them the same way.
+                             (["--language", "de"], "unknown language 'de'; --language takes ru or en"),
+                             (["-style", "Windows", "--language="], "unknown language ''"),
+                             (["--language"], "option --language needs a value")]:
             with self.subTest(args=args):
                 status, out, err = run(args, language=None, env_language="en")
                 self.assertEqual((status, out), (2, ""))
