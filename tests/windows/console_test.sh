@@ -62,7 +62,8 @@ fi
 
 # 2. A session in a console: the lines where they were typed, each status in
 #    %ERRORLEVEL% after its own command (1: the output could not be written to
-#    a full disk, wine's Z:\dev\full), redirection and a pipe.
+#    a full disk, wine's Z:\dev\full), redirection and a pipe; in Russian, for
+#    the Cyrillic, whatever the language of wine's Windows.
 calc_lines='Себестоимость одной таблетки, аден: 5
 Ресурсов надо, руды: 30
 Ресурсов надо, кристаллов: 10
@@ -72,11 +73,11 @@ calc_lines='Себестоимость одной таблетки, аден: 5
 cat >"$tmp/session.bat" <<BAT
 @echo off
 cd /d $(winpath "$folder")
-morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade"
+morvane-tabletki --language ru calc 100 200 1000 10 --type "SpS D-grade"
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 0 200 1000 10
+morvane-tabletki --language ru calc 0 200 1000 10
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(winpath "$tmp/calc.txt")
+morvane-tabletki --language ru calc 100 200 1000 10 --type "SpS D-grade" > $(winpath "$tmp/calc.txt")
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 1 1 x 1 2> $(winpath "$tmp/error.txt")
 echo status=%ERRORLEVEL%
@@ -135,7 +136,7 @@ if [ -s "$tmp/exe.json" ] && cmp -s "$tmp/com.json" "$tmp/exe.json"; then
 else
   fail_check "redirected output differs from the program's own"
 fi
-piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
+piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki --language ru compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
   tr -d '\r' || true)
 if [[ $piped =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1\.06581410364015E-12\ +Игрок\ болен\ +31$ ]]; then
   pass "a pipe out of cmd, UTF-8"
