@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
+#include <variant>
 
 #include "cli/Console.h"
 #include "cli/Echo.h"
@@ -62,13 +63,18 @@ std::size_t QtOptionWords(const std::vector<std::string> &Args, std::size_t I) {
 } // namespace
 
 bool WantsCommandLine(int argc, char **argv) {
-  const std::vector<std::string> Args = Utf8Arguments(argc, argv);
-  return WantsCommandLine(std::vector<std::string>(Args.begin() + (Args.empty() ? 0 : 1), Args.end()),
-                          [](const std::string &Path) {
-                            std::error_code Failure;
-                            const std::u8string Utf8(Path.begin(), Path.end());
-                            return std::filesystem::exists(std::filesystem::path(Utf8), Failure);
-                          });
+  const std::vector<std::string> All = Utf8Arguments(argc, argv);
+  std::vector<std::string> Args(All.begin() + (All.empty() ? 0 : 1), All.end());
+  // --language is the windows' as well; one the program cannot use is the
+  // command line's to refuse.
+  if (std::holds_alternative<TLanguageFailure>(TakeLanguage(Args))) {
+    return true;
+  }
+  return WantsCommandLine(Args, [](const std::string &Path) {
+    std::error_code Failure;
+    const std::u8string Utf8(Path.begin(), Path.end());
+    return std::filesystem::exists(std::filesystem::path(Utf8), Failure);
+  });
 }
 
 bool WantsCommandLine(const std::vector<std::string> &Args,
