@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
-
 #include "cli/CommandLine.h"
 #include "i18n/Language.h"
 #include "ui/Startup.h"
 
 int main(int argc, char *argv[]) {
   // --language is the windows' and the command line's alike. The command line
-  // reads it among its own options, so it gets every argument; the windows
-  // get the others.
+  // takes it out of every argument itself (from the UTF-16 command line on
+  // Windows, as it reads its others); the windows get the others.
+  // Decided before any QApplication exists: the commands need no display.
+  if (WantsCommandLine(argc, argv)) {
+    return RunCommandLine(argc, argv);
+  }
   LanguageArgument language = takeLanguageArgument(argc, argv);
   int windowArgc = language.othersCount();
   char **windowArgv = language.others.data();
-  // Decided before any QApplication exists: the commands need no display.
-  if (WantsCommandLine(windowArgc, windowArgv)) {
-    return RunCommandLine(argc, argv);
-  }
   const QString code = interfaceLanguage(language);
   if (code.isEmpty()) {
-    std::fputs("morvane-tabletki: --language takes ru or en\n", stderr);
-    return 2;
+    // A --language without a language it has: the command line says so, in
+    // the same words as after a command.
+    return RunCommandLine(argc, argv);
   }
   if (!displayAvailable(windowArgc, windowArgv)) {
     return 1;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandLine.h"
 
+#include <QLocale>
+
 #include <cerrno>
 #include <iostream>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "calc/batch.h"
@@ -14,12 +17,14 @@
 #include "cli/Echo.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
+#include "cli/Translate.h"
 #include "cli/Writers.h"
+#include "i18n/Language.h"
 
 namespace {
 
 int UsageError(std::ostream &Err, std::string_view Reason) {
-  Err << "morvane-tabletki: " << Reason << "\n" << UsageLine << "\n";
+  Err << "morvane-tabletki: " << Reason << "\n" << UsageLine() << "\n";
   Err.flush();
   return ExitBadInput;
 }
@@ -34,7 +39,8 @@ int Write(std::ostream &Out, std::ostream &Err, std::string_view Text) {
     if (ReaderStoppedEarly()) {
       return ExitOutputFailed;
     }
-    Err << "morvane-tabletki: the output could not be written\n";
+    Err << "morvane-tabletki: " << ::Text(QT_TRANSLATE_NOOP("cli", "the output could not be written"))
+        << "\n";
     Err.flush();
     return ExitOutputFailed;
   }
@@ -56,7 +62,7 @@ int Failure(std::ostream &Err, const TConversionError &Failure) {
 }
 
 int Failure(std::ostream &Err, const TRangeError &) {
-  Err << RangeErrorFirstLine << "\n";
+  Err << Translated(RangeErrorFirstLine) << "\n";
   Err.flush();
   return ExitBadInput;
 }
@@ -82,8 +88,16 @@ std::string CompareOutput(const TRequest &Request, const std::vector<TCompareRow
 
 } // namespace
 
-int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
-                   const std::function<char32_t()> &RegionalSeparator) {
+int RunCommandLine(std::vector<std::string> Args, std::ostream &Out, std::ostream &Err,
+                   const std::function<char32_t()> &RegionalSeparator,
+                   const std::function<std::string()> &UserLanguage) {
+  // The language first: every text after it, a usage error's too, is in it.
+  const auto Language = TakeLanguage(Args);
+  const auto *Code = std::get_if<std::string>(&Language);
+  installLanguage(QString::fromStdString(Code != nullptr && !Code->empty() ? *Code : UserLanguage()));
+  if (const auto *Failure = std::get_if<TLanguageFailure>(&Language)) {
+    return UsageError(Err, Failure->Reason);
+  }
   if (const TOption *Option = AnywhereOption(Args)) {
     return Write(Out, Err, Option->Answer());
   }
@@ -128,5 +142,6 @@ int RunCommandLine(int argc, char **argv) {
   if (!Args.empty()) {
     Args.erase(Args.begin());
   }
-  return RunCommandLine(Args, std::cout, std::cerr, SystemDecimalSeparator);
+  return RunCommandLine(std::move(Args), std::cout, std::cerr, SystemDecimalSeparator,
+                        [] { return chooseLanguage(QLocale::system().uiLanguages()).toStdString(); });
 }

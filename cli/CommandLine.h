@@ -36,10 +36,14 @@ inline constexpr int ExitBadInput = 2;     // a value, an option or a command wa
 // option, an option before the command among them. Output that cannot be
 // written (a full disk) gives ExitOutputFailed and a line on Err; a reader
 // that closed its pipe gets no line (see TConsole for how the program ends).
-// RegionalSeparator is asked only when --separator is not given.
-int RunCommandLine(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
-                   const std::function<char32_t()> &RegionalSeparator);
+// RegionalSeparator is asked only when --separator is not given, UserLanguage
+// (a code the catalogue has) only when --language is not; the language chosen
+// is installed (i18n/Language.h) before anything is written.
+int RunCommandLine(std::vector<std::string> Args, std::ostream &Out, std::ostream &Err,
+                   const std::function<char32_t()> &RegionalSeparator,
+                   const std::function<std::string()> &UserLanguage);
 
 // The program's entry for the command line: the system's arguments as UTF-8,
-// the standard streams, and the user's regional decimal separator.
+// the standard streams, the user's regional decimal separator and the first of
+// their interface languages that the program has (QLocale::uiLanguages()).
 int RunCommandLine(int argc, char **argv);

@@ -10,8 +10,7 @@
 
 inline constexpr std::size_t HelpWidth = 80;
 
-// The line a usage error ends with.
-inline constexpr std::string_view UsageLine =
-    "Usage: morvane-tabletki calc|compare ORE CRYSTAL COUNT SELL [OPTION...] (see morvane-tabletki --help)";
+// The line a usage error ends with, in the interface language.
+std::string UsageLine();
 
 std::string HelpText();

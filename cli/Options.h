@@ -26,6 +26,7 @@ struct TRequest {
   bool Blessed = false;
   std::optional<char32_t> Separator;
   TOutput Output = TOutput::Text;
+  std::string Language; // "ru", "en": --language, which TakeLanguage takes out first
 };
 
 // Where an option may stand.
@@ -36,6 +37,9 @@ enum TScope : unsigned {
   // Anywhere before "--", with or without a command, and it wins over
   // everything else there (-h, --help, --version).
   Anywhere = 4,
+  // Anywhere before "--", before the command too, and taken out before
+  // anything else is read (TakeLanguage): the windows take it as well.
+  Everywhere = 8,
 };
 
 struct TOption {
@@ -46,7 +50,8 @@ struct TOption {
   // Options of one group exclude each other ("--json, --csv and --spreadsheet
   // cannot be combined"); empty for none.
   std::string_view Group;
-  // The help's description: paragraphs separated by '\n', wrapped by the help.
+  // The help's description: paragraphs separated by '\n', wrapped by the help;
+  // English, marked for the catalogue, shown in the interface language.
   std::string_view Help;
   // Sets what the option asks for in the request; the reason when its value
   // is not one it takes. Empty for the Anywhere options, which Answer.
@@ -71,6 +76,16 @@ std::string_view CommandName(TCommand Command);
 
 // The Anywhere option among Args before "--", in table order, if any.
 const TOption *AnywhereOption(const std::vector<std::string> &Args);
+
+// The first --language before "--" (its value the next word or after '='),
+// taken out of Args, as the program's start takes it before it chooses
+// between the windows and the command line (i18n/Language.h). Its code, or
+// empty when it is not given; a failure (no value, an unknown language, given
+// twice) gives the reason.
+struct TLanguageFailure {
+  std::string Reason;
+};
+std::variant<std::string, TLanguageFailure> TakeLanguage(std::vector<std::string> &Args);
 
 // A request from Args, which begin with the command's word; else the reason
 // the usage error gives. Only -h and words that start with "--" are options,

@@ -5,10 +5,12 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
+#include <variant>
 
 #include "cli/Console.h"
 #include "cli/Echo.h"
 #include "cli/Options.h"
+#include "cli/Translate.h"
 
 namespace {
 
@@ -61,13 +63,18 @@ std::size_t QtOptionWords(const std::vector<std::string> &Args, std::size_t I) {
 } // namespace
 
 bool WantsCommandLine(int argc, char **argv) {
-  const std::vector<std::string> Args = Utf8Arguments(argc, argv);
-  return WantsCommandLine(std::vector<std::string>(Args.begin() + (Args.empty() ? 0 : 1), Args.end()),
-                          [](const std::string &Path) {
-                            std::error_code Failure;
-                            const std::u8string Utf8(Path.begin(), Path.end());
-                            return std::filesystem::exists(std::filesystem::path(Utf8), Failure);
-                          });
+  const std::vector<std::string> All = Utf8Arguments(argc, argv);
+  std::vector<std::string> Args(All.begin() + (All.empty() ? 0 : 1), All.end());
+  // --language is the windows' as well; one the program cannot use is the
+  // command line's to refuse.
+  if (std::holds_alternative<TLanguageFailure>(TakeLanguage(Args))) {
+    return true;
+  }
+  return WantsCommandLine(Args, [](const std::string &Path) {
+    std::error_code Failure;
+    const std::u8string Utf8(Path.begin(), Path.end());
+    return std::filesystem::exists(std::filesystem::path(Utf8), Failure);
+  });
 }
 
 bool WantsCommandLine(const std::vector<std::string> &Args,
@@ -92,7 +99,7 @@ std::string NotACommandReason(const std::vector<std::string> &Args) {
     I += QtOptionWords(Args, I);
   }
   if (I == Args.size()) {
-    return "no command";
+    return Text(QT_TRANSLATE_NOOP("cli", "no command"));
   }
   const std::string_view Word = Args[I];
   const std::size_t Equals = Word.find('=');
@@ -101,16 +108,19 @@ std::string NotACommandReason(const std::vector<std::string> &Args) {
     // The Anywhere options answer wherever they stand; given a value they
     // can only be wrong.
     if (Option->Scope == Anywhere) {
-      return "option " + std::string(Name) + " takes no value";
+      return Text(QT_TRANSLATE_NOOP("cli", "option %1 takes no value"), {Name});
     }
-    return "option " + std::string(Name) +
-           " follows the command: calc or compare, then the values and options";
+    return Text(QT_TRANSLATE_NOOP(
+                    "cli", "option %1 follows the command: calc or compare, then the values and options"),
+                {Name});
   }
   if (Word.starts_with('-')) {
-    return "unknown option " + Quoted(Word);
+    return Text(QT_TRANSLATE_NOOP("cli", "unknown option %1"), {Quoted(Word)});
   }
   if (FindCommand(Word)) {
-    return "the command comes first, before " + Quoted(Args[0]) + ", which is an option of the window";
+    return Text(
+        QT_TRANSLATE_NOOP("cli", "the command comes first, before %1, which is an option of the window"),
+        {Quoted(Args[0])});
   }
-  return "unknown command " + Quoted(Word);
+  return Text(QT_TRANSLATE_NOOP("cli", "unknown command %1"), {Quoted(Word)});
 }

@@ -23,7 +23,8 @@ bool WantsCommandLine(const std::vector<std::string> &Args,
                       const std::function<bool(const std::string &)> &PathExists);
 
 // The same for the system's arguments (taken as UTF-8, see Utf8Arguments) and
-// its file system.
+// its file system, without their --language (TakeLanguage); a --language
+// that cannot be used asks for the command line, which refuses it.
 bool WantsCommandLine(int argc, char **argv);
 
 // Why arguments that do not begin with a command are refused: the first word

@@ -10,6 +10,7 @@
 #include "calc/shots.h"
 #include "calc/texts.h"
 #include "cli/Formats.h"
+#include "cli/Translate.h"
 
 namespace {
 
@@ -36,21 +37,32 @@ std::string JsonResultMembers(std::int32_t Index, bool Blessed, const TCalcResul
             ": {\"Text\": " + JsonString(FormatResultNumber(Value, Separator)) +
             ", \"Value\": " + JsonNumber(Value) + "},\n";
   }
-  Json += Lead + JsonString(VerdictName) + ": " + JsonString(VerdictText(Result.Verdict));
+  Json += Lead + JsonString(VerdictName) + ": " + JsonString(Translated(VerdictText(Result.Verdict)));
   return Json;
 }
 
 using TTable = std::vector<TCompareCells>;
 
-// The header row, then one row of cells per comparison row.
-TTable CompareTable(const std::vector<TCompareRow> &Rows, char32_t Separator) {
+// Whether the header row is in the interface language, for people, or
+// always the same, for scripts that find a column by its heading.
+enum class THeadings { Shown, Stable };
+
+// The header row, then one row of cells per comparison row, its words in the
+// interface language (the item texts are the game's, the same in every one).
+TTable CompareTable(const std::vector<TCompareRow> &Rows, char32_t Separator, THeadings Headings) {
   TTable Table;
   TCompareCells &Header = Table.emplace_back();
   for (std::size_t C = 0; C < CompareColumnCount; ++C) {
-    Header[C] = CompareColumns[C].Heading;
+    const std::string_view Heading = CompareColumns[C].Heading;
+    Header[C] = Headings == THeadings::Shown ? Translated(Heading) : std::string(Heading);
   }
   for (const TCompareRow &Row : Rows) {
-    Table.push_back(CompareRowCells(Row, Separator));
+    TCompareCells &Cells = Table.emplace_back(CompareRowCells(Row, Separator));
+    for (std::size_t C = 1; C < CompareColumnCount; ++C) {
+      if (!CompareColumns[C].Number) {
+        Cells[C] = Translated(Cells[C]);
+      }
+    }
   }
   return Table;
 }
@@ -74,9 +86,9 @@ std::string Csv(const TTable &Table, char Delimiter) {
 std::string CalcText(const TCalcResult &Result, char32_t Separator) {
   std::string Out;
   for (const TResultLine &Line : ResultLines) {
-    Out += std::string(Line.Caption) + " " + FormatResultNumber(Result.*Line.Member, Separator) + "\n";
+    Out += Translated(Line.Caption) + " " + FormatResultNumber(Result.*Line.Member, Separator) + "\n";
   }
-  Out += std::string(VerdictCaption) + " " + std::string(VerdictText(Result.Verdict)) + "\n";
+  Out += Translated(VerdictCaption) + " " + Translated(VerdictText(Result.Verdict)) + "\n";
   return Out;
 }
 
@@ -86,7 +98,7 @@ std::string CalcJson(std::int32_t ShotIndex, bool Blessed, const TCalcResult &Re
 }
 
 std::string CompareText(const std::vector<TCompareRow> &Rows, char32_t Separator) {
-  const TTable Table = CompareTable(Rows, Separator);
+  const TTable Table = CompareTable(Rows, Separator, THeadings::Shown);
   std::array<std::size_t, CompareColumnCount> Widths{};
   for (const TCompareCells &Cells : Table) {
     for (std::size_t C = 0; C < Cells.size(); ++C) {
@@ -108,14 +120,14 @@ std::string CompareText(const std::vector<TCompareRow> &Rows, char32_t Separator
 }
 
 std::string CompareCsv(const std::vector<TCompareRow> &Rows, char32_t Separator) {
-  return Csv(CompareTable(Rows, Separator), ',');
+  return Csv(CompareTable(Rows, Separator, THeadings::Stable), ',');
 }
 
 std::string CompareSpreadsheet(const std::vector<TCompareRow> &Rows, char32_t Separator) {
   // A spreadsheet takes UTF-8 only with a byte order mark, and splits a file
   // opened by double-click at its list separator, which is ';' where the
   // decimal separator is ','.
-  return "\xEF\xBB\xBF" + Csv(CompareTable(Rows, Separator), Separator == U',' ? ';' : ',');
+  return "\xEF\xBB\xBF" + Csv(CompareTable(Rows, Separator, THeadings::Shown), Separator == U',' ? ';' : ',');
 }
 
 std::string CompareJson(const std::vector<TCompareRow> &Rows, char32_t Separator) {

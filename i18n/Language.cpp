@@ -76,13 +76,14 @@ bool installLanguage(const QString &language) {
 
 QString installedLanguage() { return installedCode(); }
 
-QString translatedText(std::string_view calcText) {
+QString translatedText(std::string_view calcText) { return translatedText(TextContext, calcText.data()); }
+
+QString translatedText(const char *context, const char *sourceText) {
   if (QCoreApplication::instance() == nullptr && installedTranslator()) {
-    const QString shown = installedTranslator()->translate(TextContext, calcText.data());
-    return shown.isEmpty() ? QString::fromUtf8(calcText.data(), static_cast<qsizetype>(calcText.size()))
-                           : shown;
+    const QString shown = installedTranslator()->translate(context, sourceText);
+    return shown.isEmpty() ? QString::fromUtf8(sourceText) : shown;
   }
-  return QCoreApplication::translate(TextContext, calcText.data());
+  return QCoreApplication::translate(context, sourceText);
 }
 
 LanguageArgument takeLanguageArgument(int argc, char **argv) {

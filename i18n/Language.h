@@ -42,6 +42,11 @@ QString installedLanguage();
 // installed language.
 QString translatedText(std::string_view calcText);
 
+// A source text of `context` (a literal, so NUL-terminated) in the installed
+// language, with or without an application; the source text itself where the
+// catalogue has none.
+QString translatedText(const char *context, const char *sourceText);
+
 // The program's arguments split into a "--language CODE" (or
 // "--language=CODE") option and the rest, in their order; argv[0] stays
 // first. The option is looked for only before "--", and only its first time:

@@ -37,6 +37,7 @@ expected=(
   share/applications/morvane-tabletki.desktop
   share/metainfo/$app_id.metainfo.xml
   share/man/man1/morvane-tabletki.1.gz
+  share/man/ru/man1/morvane-tabletki.1.gz
   share/doc/morvane-tabletki/copyright
   share/doc/morvane-tabletki/changelog.gz
   share/bash-completion/completions/morvane-tabletki

@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: MIT
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
-# input-error.png and about.png.
+# input-error.png and about.png in Russian, and main-en.png, the main window in
+# English.
 # Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]
 #   BUILD_DIR  where the program was built (default build/release, as
 #              scripts/run.sh builds it)
 #   --windows  the Windows build from scripts/windows.sh instead, under wine64:
-#              the main window only, as windows-main.png
+#              the main window only, as windows-main.png and windows-main-en.png
 #   --web      the browser edition from scripts/web.sh in headless Chromium instead:
-#              web.png (a desktop browser) and web-phone.png (360 x 740)
+#              web.png (a desktop browser) and web-phone.png (360 x 740), and
+#              web-en.png and web-phone-en.png in English
 #   OUT_DIR    where the pictures go (default docs/screenshots)
 set -euo pipefail
 usage="scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]"
@@ -28,7 +30,7 @@ while [ $# -gt 0 ]; do
       ;;
     --windows) windows=1; shift ;;
     --web) web=1; shift ;;
-    -h | --help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '3,15s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) usage_error "unknown option $1" ;;
     *) shots=$1; shift ;;
   esac
@@ -81,6 +83,7 @@ done
 mkdir -p "$shots"
 
 main_title='Morvane II: Расчёт таблеток'
+main_title_en='Morvane II: Shot Calculator'
 error_title='Ошибка ввода данных'
 about_title='Шеф-повары кухни Morvane 2'
 
@@ -99,11 +102,6 @@ case $wm in
   2) echo "screenshots.sh: openbox is not installed; the windows are shot without title bars" >&2 ;;
   *) fail "no window manager" ;;
 esac
-
-# In Russian, whatever the languages of the user or of wine's Windows.
-"${launcher[@]}" "$exe" --language ru >"$tmp/program.log" 2>&1 &
-program=$!
-xvfb_track "$program"
 
 # xdotool search walks the window tree, and a window going away under it is
 # an X error that ends it; so it is asked again rather than left to --sync.
@@ -216,6 +214,20 @@ edit1=(269 85 113 21)
 button1=(181 225)
 button3=(457 225)
 
+# The main window in English first, by itself; then every window in Russian.
+# Each in its language whatever the languages of the user or of wine's Windows.
+"${launcher[@]}" "$exe" --language en >"$tmp/program.log" 2>&1 &
+program=$!
+xvfb_track "$program"
+main=$(window "English main window" titled "$main_title_en")
+shoot_with_cursor "$main" main-en.png
+kill "$program"
+wait "$program" 2>/dev/null || true
+gone "English main window" titled "$main_title_en"
+
+"${launcher[@]}" "$exe" --language ru >"$tmp/program.log" 2>&1 &
+program=$!
+xvfb_track "$program"
 main=$(window "main window" titled "$main_title")
 shoot_with_cursor "$main" main.png
 # Under wine the main window is the picture wanted; wine's windows in our

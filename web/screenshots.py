@@ -3,7 +3,8 @@
 # Photographs the site in headless Chromium after the first worked example:
 # web.png at a desktop browser's width (the window and the comparison under
 # it, the whole page) and web-phone.png as a phone held upright shows it
-# (360 x 740 CSS pixels) after a tap on the calculate button.
+# (360 x 740 CSS pixels) after a tap on the calculate button; web-en.png and
+# web-phone-en.png the same in English.
 # Usage: screenshots.py SITE_DIR OUT_DIR
 import os
 import subprocess
@@ -17,12 +18,17 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 site, out = Path(sys.argv[1]), Path(sys.argv[2])
-link = "#ore=100&crystal=3000&count=300&sell=30&type=2&blessed=0"
+values = "#ore=100&crystal=3000&count=300&sell=30&type=2&blessed=0"
+# (suffix of the file names, the browser's languages, what the link adds before the values)
+languages = [("", "ru-RU", ""), ("-en", "en-US", "?lang=en")]
 server = subprocess.Popen([sys.executable, str(Path(__file__).with_name("serve.py")), str(site), "0", "--quiet"],
                           stdout=subprocess.PIPE, text=True)
 url = server.stdout.readline().strip()
 try:
-    for name, width, height, whole_page in [("web.png", 1280, 800, True), ("web-phone.png", 360, 740, False)]:
+    shots = [(f"{page}{suffix}.png", width, height, whole_page, accept, query)
+             for suffix, accept, query in languages
+             for page, width, height, whole_page in [("web", 1280, 800, True), ("web-phone", 360, 740, False)]]
+    for name, width, height, whole_page, accept, query in shots:
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for arg in ("--headless=new", "--hide-scrollbars", "--force-device-scale-factor=1",
@@ -30,13 +36,13 @@ try:
             options.add_argument(arg)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
-        options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU"})
+        options.add_experimental_option("prefs", {"intl.accept_languages": accept})
         driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         try:
             # The viewport, not the window, is the size wanted.
             driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 500})
-            driver.get(url + link)
+            driver.get(url + query + values)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return document.getElementById('Label11').textContent !== '0'"))
             if not whole_page:

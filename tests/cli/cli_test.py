@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Runs the program's command line as a user would, with no display at all,
-under a full stop and under a comma as the regional decimal separator.
+under a full stop and under a comma as the regional decimal separator, and its
+texts in each language of the catalogue.
 
 Usage: cli_test.py [EMULATOR...] PATH-TO-morvane-tabletki [-- TEST...]
 (for the Windows build: cli_test.py tests/windows/emulator.sh STATE
@@ -20,6 +21,7 @@ import signal
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 PROGRAM = []  # the command that starts the program
 
@@ -51,23 +53,54 @@ TYPES = shared_list(SHOTS_H, "ShotItemTexts")
 ILL = shared_list(TEXTS_H, "VerdictTexts")[0]
 RANGE_LINE = shared_text("RangeErrorFirstLine") + "\n"
 
+# Each language's translation of the core's texts, from its catalogue: the
+# texts above are the Russian source texts.
+I18N = CALC.parent / "i18n"
+
+
+def catalogue(language):
+    found = {}
+    for context in ElementTree.parse(I18N / f"tabletki_{language}.ts").getroot():
+        if context.findtext("name") == "calc":
+            for message in context.iter("message"):
+                found[message.findtext("source")] = message.findtext("translation")
+    return found
+
+
+LANGUAGES = {"ru": {}, "en": catalogue("en")}
+assert LANGUAGES["en"], "the English catalogue has no texts of the core"
+
+
+def shown(text, language):
+    """A text of the core as the program shows it in language."""
+    return LANGUAGES[language].get(text, text)
+
+
 # Locale name -> the regional decimal separator the window would use there.
 # UTF-8 locales, as a user's terminal has: wine reads the arguments by them.
 LOCALES = {"C.UTF-8": ".", "ru_RU.UTF-8": ","}
 
 
-def run(args, locale="C.UTF-8"):
+def run(args, locale="C.UTF-8", language="en", env_language=None):
+    """The program's status, output and errors for args under locale, with
+    "--language LANGUAGE" first; with language None, without the option and
+    with LANGUAGE=env_language, when given, as the user's list of languages."""
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")
            and not k.startswith("LC_")}
     env["LC_ALL"] = locale
     env["LANG"] = locale
-    result = subprocess.run(PROGRAM + args, env=env, capture_output=True, timeout=60)
+    if env_language is not None:
+        env["LANGUAGE"] = env_language
+    option = ["--language", language] if language else []
+    result = subprocess.run(PROGRAM + option + args, env=env, capture_output=True, timeout=60)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
-def calc_lines(values):
-    return "".join(f"{caption} {value}\n" for caption, value in zip(CAPTIONS, values))
+def calc_lines(values, language="ru"):
+    """calc's lines for the window's texts of values (verdicts in Russian)."""
+    return "".join(f"{shown(caption, language)} {shown(value, language)}\n"
+                   for caption, value in zip(CAPTIONS, values))
 
 
 def localised(text, separator):
@@ -108,13 +141,14 @@ def significant_digits(number_text):
 
 
 class Calc(unittest.TestCase):
-    def test_worked_examples_under_both_separators(self):
-        for locale, separator in LOCALES.items():
-            for name, args, values in WORKED:
-                with self.subTest(name, locale=locale):
-                    status, out, err = run(["calc"] + args, locale)
-                    self.assertEqual((status, err), (0, ""))
-                    self.assertEqual(out, calc_lines([localised(v, separator) for v in values]))
+    def test_worked_examples_under_both_separators_in_each_language(self):
+        for language in LANGUAGES:
+            for locale, separator in LOCALES.items():
+                for name, args, values in WORKED:
+                    with self.subTest(name, locale=locale, language=language):
+                        status, out, err = run(["calc"] + args, locale, language)
+                        self.assertEqual((status, err), (0, ""))
+                        self.assertEqual(out, calc_lines([localised(v, separator) for v in values], language))
 
     def test_separator_option_overrides_the_regional_one(self):
         args = ["calc", "1", "1", "1", "0", "--type", "SS C-grade"]
@@ -123,20 +157,21 @@ class Calc(unittest.TestCase):
                                           ("C.UTF-8", ["--separator=,"], ","),
                                           ("C.UTF-8", ["--separator", "٫"], "٫")]:
             with self.subTest(locale=locale, option=option):
-                status, out, _ = run(args + option, locale)
+                status, out, _ = run(args + option, locale, "ru")
                 self.assertEqual(status, 0)
                 self.assertIn(f"Навар, аден: -0{separator}02\n", out)
 
     def test_json_reads_back_with_texts_and_exact_doubles(self):
         for locale, separator in LOCALES.items():
-            for name, args, values in WORKED:
-                with self.subTest(name, locale=locale):
-                    status, out, _ = run(["calc"] + args + ["--json"], locale)
+            for (name, args, values), language in zip(WORKED, [*LANGUAGES] * len(WORKED)):
+                with self.subTest(name, locale=locale, language=language):
+                    status, out, _ = run(["calc"] + args + ["--json"], locale, language)
                     self.assertEqual(status, 0)
                     data = json.loads(out)
                     self.assertEqual(data["Separator"], separator)
                     texts = [data[n]["Text"] for n in NUMBER_NAMES] + [data["Verdict"]]
-                    self.assertEqual(texts, [localised(v, separator) for v in values])
+                    self.assertEqual(texts, [localised(v, separator) for v in values[:-1]]
+                                     + [shown(values[-1], language)])
                     # Each Value is a shortest text that reads back as its double:
                     # no longer than Python's round-trip form, and with its digits
                     # unless it is written as a whole number.
@@ -174,9 +209,9 @@ class Calc(unittest.TestCase):
                     self.assertEqual((data["ShotType"], data["ShotIndex"]), (item, index))
 
     def test_values_that_look_like_options(self):
-        self.assertEqual(run(["calc", "-5", "1", "1", "1"])[2], RANGE_LINE)
+        self.assertEqual(run(["calc", "-5", "1", "1", "1"], language="ru")[2], RANGE_LINE)
         self.assertEqual(run(["calc", "1", "1", "1", "--", "--5"])[2], "'--5' is not a valid integer value.\n")
-        status, out, _ = run(["calc", "--type", "0", "--", "100", "200", "1000", "10"])
+        status, out, _ = run(["calc", "--type", "0", "--", "100", "200", "1000", "10"], language="ru")
         self.assertEqual((status, out), (0, calc_lines(WORKED[0][2])))
 
 
@@ -186,21 +221,22 @@ class Compare(unittest.TestCase):
               + [heading for _, _, heading in RESULT_LINES]
               + [shared_text("VerdictHeading"), shared_text("BreakEvenHeading")])
 
-    def rows(self, fmt, locale):
-        status, out, err = run(["compare"] + self.ARGS + fmt, locale)
+    def rows(self, fmt, locale, language="ru"):
+        status, out, err = run(["compare"] + self.ARGS + fmt, locale, language)
         self.assertEqual((status, err), (0, ""))
         return out
 
     def test_csv_rows_are_the_calc_results_sorted_by_profit(self):
-        for locale, separator in LOCALES.items():
-            with self.subTest(locale=locale):
-                out = self.rows(["--csv"], locale)
+        for locale, language in zip(LOCALES, LANGUAGES):
+            with self.subTest(locale=locale, language=language):
+                out = self.rows(["--csv"], locale, language)
                 self.assertTrue(out.endswith("\r\n"))
                 self.assertNotIn("\n", out.replace("\r\n", ""))
                 table = list(csv.reader(io.StringIO(out, newline=""), strict=True))
+                # The same headings in every language, for scripts.
                 self.assertEqual(table[0], self.HEADER)
                 body = table[1:]
-                yes, no = shared_text("BlessedYes"), shared_text("BlessedNo")
+                yes, no = (shown(shared_text(word), language) for word in ("BlessedYes", "BlessedNo"))
                 expected_rows = {(t, no) for t in TYPES} | {(t, yes) for t in TYPES if t.startswith("SpS")}
                 self.assertEqual({(r[0], r[1]) for r in body}, expected_rows)
                 self.assertEqual(len(body), len(expected_rows))
@@ -210,17 +246,19 @@ class Compare(unittest.TestCase):
                 self.assertEqual([(r["ShotType"], r["Blessed"]) for r in json.loads(self.rows(["--json"], locale))["Rows"]],
                                  [(r[0], r[1] == yes) for r in body])
 
+                ill = shown(ILL, language)
                 for row in body:
                     flags = ["--type", row[0]] + (["--blessed"] if row[1] == yes else [])
-                    _, calc, _ = run(["calc"] + self.ARGS + flags, locale)
-                    self.assertEqual(calc, calc_lines(row[2:8]), row[:2])
+                    _, calc, _ = run(["calc"] + self.ARGS + flags, locale, language)
+                    self.assertEqual(calc, "".join(f"{shown(caption, language)} {cell}\n"
+                                                   for caption, cell in zip(CAPTIONS, row[2:8])), row[:2])
 
                     # The break-even price: the first whole price that does not lose.
                     price = int(row[8])
-                    at = run(["calc"] + self.ARGS[:3] + [str(price)] + flags, locale)[1]
-                    below = run(["calc"] + self.ARGS[:3] + [str(price - 1)] + flags, locale)[1]
-                    self.assertNotIn(ILL, at, row[:2])
-                    self.assertIn(ILL, below, row[:2])
+                    at = run(["calc"] + self.ARGS[:3] + [str(price)] + flags, locale, language)[1]
+                    below = run(["calc"] + self.ARGS[:3] + [str(price - 1)] + flags, locale, language)[1]
+                    self.assertNotIn(ill, at, row[:2])
+                    self.assertIn(ill, below, row[:2])
 
     def test_rounding_edge_break_even(self):
         # Shown as a cost of 30, yet selling at 30 loses a trace: 31 breaks even.
@@ -230,10 +268,23 @@ class Compare(unittest.TestCase):
 
     def test_text_table_holds_the_csv_cells(self):
         for locale in LOCALES:
-            with self.subTest(locale=locale):
-                table = list(csv.reader(io.StringIO(self.rows(["--csv"], locale), newline="")))
-                lines = self.rows([], locale).splitlines()
-                self.assertEqual([re.split(r" {2,}", line) for line in lines], table)
+            for language in LANGUAGES:
+                with self.subTest(locale=locale, language=language):
+                    table = list(csv.reader(io.StringIO(self.rows(["--csv"], locale, language), newline="")))
+                    lines = self.rows([], locale, language).splitlines()
+                    # Its headings are in the language; the cells are the CSV's.
+                    header = [shown(heading, language) for heading in self.HEADER]
+                    self.assertEqual([re.split(r" {2,}", line) for line in lines], [header] + table[1:])
+
+    def test_digits_are_the_same_in_every_language(self):
+        for fmt in (["--json"], ["--spreadsheet"], []):
+            with self.subTest(fmt=fmt):
+                outputs = {language: self.rows(fmt, "ru_RU.UTF-8", language) for language in LANGUAGES}
+                digits = {language: re.findall(r"[-\d,E]+\d", out) for language, out in outputs.items()}
+                self.assertEqual(digits["en"], digits["ru"])
+                self.assertNotEqual(outputs["en"], outputs["ru"])
+        sheet = list(csv.reader(io.StringIO(self.rows(["--spreadsheet"], "C.UTF-8", "en")[1:], newline="")))
+        self.assertEqual(sheet[0], [shown(heading, "en") for heading in self.HEADER])
 
 
 class Failures(unittest.TestCase):
@@ -253,7 +304,7 @@ class Failures(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(args=args):
-                self.assertEqual(run(args), (2, "", message))
+                self.assertEqual(run(args, language="ru"), (2, "", message))
 
     def test_wrong_options_give_a_usage_line(self):
         cases = [
@@ -284,6 +335,28 @@ class Failures(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("morvane-tabletki: "), err)
                 self.assertTrue(lines[1].startswith("Usage: morvane-tabletki calc|compare "), err)
 
+    def test_messages_and_the_usage_line_in_russian(self):
+        for args, reason in [
+            (["calc", "1", "1", "1", "1", "--frobnicate"], "неизвестный параметр '--frobnicate'"),
+            (["calc", "1", "1", "1"], "ожидались четыре значения ORE CRYSTAL COUNT SELL, получено 3"),
+            (["compare", "1", "1", "1", "1", "--json", "--csv"], "--json, --csv и --spreadsheet нельзя сочетать"),
+            (["calc", "1", "1", "1", "1", "--separator", "5"], "--separator не может быть '5' (U+0035): цифра"),
+        ]:
+            with self.subTest(args=args):
+                status, out, err = run(args, language="ru")
+                self.assertEqual((status, out), (2, ""))
+                lines = err.splitlines()
+                self.assertEqual(len(lines), 2, err)
+                self.assertTrue(lines[0].startswith("morvane-tabletki: " + reason), err)
+                self.assertTrue(lines[1].startswith(RUSSIAN_USAGE), err)
+        # The window's messages: the conversion's is the same in every language.
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                self.assertEqual(run(["calc", "12 ", "1", "1", "1"], language=language),
+                                 (2, "", "'12 ' is not a valid integer value.\n"))
+                self.assertEqual(run(["calc", "-5", "1", "1", "1"], language=language),
+                                 (2, "", shown(RANGE_LINE[:-1], language) + "\n"))
+
     def test_unknown_shot_type_names_the_index_range(self):
         # Past the last index, a leading zero or a sign, and an unknown text.
         for value in (str(len(TYPES)), "99999999999", "0" + str(len(TYPES) - 1), "+1", "-1", "SpS X-grade"):
@@ -301,7 +374,7 @@ class Failures(unittest.TestCase):
         for option, value, shown in [(b"--separator", b"\xff", "the one given is not UTF-8"),
                                      (b"--type", b"\xff\xd0x", "'<0xFF><0xD0>x'")]:
             with self.subTest(option=option):
-                result = subprocess.run(PROGRAM + [b"calc", b"1", b"1", b"1", b"1", option, value],
+                result = subprocess.run(PROGRAM + [b"--language", b"en", b"calc", b"1", b"1", b"1", b"1", option, value],
                                         env=env, capture_output=True, timeout=60)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
                 self.assertIn(shown, result.stderr.decode("utf-8"))
@@ -357,7 +430,8 @@ class Failures(unittest.TestCase):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         for args in (["calc", "1", "1", "1", "1"], ["compare", "1", "1", "1", "1", "--csv"], ["--help"]):
             with self.subTest(args=args), open("/dev/full", "w") as full:
-                result = subprocess.run(PROGRAM + args, env=env, stdout=full, stderr=subprocess.PIPE, timeout=60)
+                result = subprocess.run(PROGRAM + ["--language", "en"] + args, env=env, stdout=full,
+                                        stderr=subprocess.PIPE, timeout=60)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(b"could not be written", result.stderr)
 
@@ -371,6 +445,10 @@ def usage_failure(test, args, reason):
     test.assertTrue(lines[0].startswith("morvane-tabletki: " + reason), err)
     test.assertTrue(lines[1].startswith("Usage: morvane-tabletki calc|compare "), err)
     return lines[0]
+
+
+# The usage line in Russian, which a usage error ends with there.
+RUSSIAN_USAGE = "Вызов: morvane-tabletki calc|compare "
 
 
 class WhatStarts(unittest.TestCase):
@@ -473,7 +551,7 @@ class Separators(unittest.TestCase):
         # What reads as a separator: the Arabic one, a middle dot, an apostrophe, a slash, a letter.
         for separator in ("\u066b", "\u00b7", "'", "/", "\u00e9", "_"):
             with self.subTest(separator=ascii(separator)):
-                status, out, _ = run(self.ARGS + [separator])
+                status, out, _ = run(self.ARGS + [separator], language="ru")
                 self.assertEqual(status, 0)
                 self.assertIn(f"Навар, аден: -0{separator}02\n", out)
 
@@ -484,9 +562,74 @@ class Separators(unittest.TestCase):
         usage_failure(self, self.ARGS + ["a\n"],
                       "--separator takes one character (one code point), but got 2: U+0061 U+000A")
         # The precomposed letter is one code point, and not one a number is written with.
-        status, out, _ = run(self.ARGS + ["\u00e9"])
+        status, out, _ = run(self.ARGS + ["\u00e9"], language="en")
         self.assertEqual(status, 0)
-        self.assertIn("Навар, аден: -0\u00e902\n", out)
+        self.assertIn("Profit, adena: -0\u00e902\n", out)
+
+
+class Languages(unittest.TestCase):
+    """The language: the user's list of interface languages or --language,
+    which the program takes out of its arguments as the windows take it."""
+
+    ARGS = ["calc", "100", "200", "1000", "10", "--type", "0"]
+    WORDS = {"ru": "Диагноз: Иди банчить\n", "en": "Diagnosis: Go sell\n"}
+
+    def language_of(self, out):
+        found = [language for language, words in self.WORDS.items() if out.endswith(words)]
+        self.assertEqual(len(found), 1, out)
+        return found[0]
+
+    def test_the_first_of_the_users_languages_that_the_program_has(self):
+        if len(PROGRAM) > 1:
+            self.skipTest("under an emulator the display language comes from the prefix, not LANGUAGE")
+        # (LANGUAGE, LANG, language shown)
+        for env_language, locale, expected in [("de:en", "C.UTF-8", "en"), ("uk:ru", "C.UTF-8", "ru"),
+                                               ("fr", "C.UTF-8", "ru"), ("", "C.UTF-8", "ru"),
+                                               ("", "C", "ru"), ("en_GB:ru", "ru_RU.UTF-8", "en"),
+                                               ("", "ru_RU.UTF-8", "ru")]:
+            with self.subTest(LANGUAGE=env_language, LANG=locale):
+                status, out, _ = run(self.ARGS, locale, None, env_language)
+                self.assertEqual(status, 0)
+                self.assertEqual(self.language_of(out), expected)
+
+    def test_the_display_language_under_wine(self):
+        if len(PROGRAM) == 1:
+            self.skipTest("only under wine, where LANG=C.UTF-8 is an English Windows")
+        for locale, expected in (("C.UTF-8", "en"), ("ru_RU.UTF-8", "ru")):
+            with self.subTest(locale=locale):
+                self.assertEqual(self.language_of(run(self.ARGS, locale, None)[1]), expected)
+
+    def test_the_option_wins_wherever_it_stands_before_the_end_of_options(self):
+        for args, expected in [(["--language", "ru"] + self.ARGS, "ru"), (self.ARGS + ["--language=en"], "en"),
+                               (self.ARGS[:3] + ["--language", "en"] + self.ARGS[3:], "en"),
+                               (["--language=ru"] + self.ARGS, "ru")]:
+            with self.subTest(args=args):
+                status, out, err = run(args, "C.UTF-8", None, "en")
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(self.language_of(out), expected)
+        # The help and a usage error are in it too.
+        self.assertTrue(run(["--help", "--language", "ru"], language=None, env_language="en")[1].startswith("Вызов:"))
+        self.assertTrue(run(["--language=en", "-h"], language=None, env_language="ru")[1].startswith("Usage:"))
+        # After "--" it is a value like any other.
+        self.assertEqual(run(["calc", "1", "1", "1", "--", "--language"], language="en"),
+                         (2, "", "'--language' is not a valid integer value.\n"))
+
+    def test_a_wrong_language_option_is_refused(self):
+        for args, reason in [(self.ARGS + ["--language", "de"], "unknown language 'de'; --language takes ru or en"),
+                             (self.ARGS + ["--language="], "unknown language ''; --language takes ru or en"),
+                             (self.ARGS + ["--language"], "option --language needs a value"),
+                             (["--language", "en"] + self.ARGS + ["--language", "ru"],
+                              "option --language is given more than once"),
+                             (["--language", "EN", "--help"], "unknown language 'EN'"),
+                             # Without a command: the window's start refuses them the same way.
+                             (["--language", "de"], "unknown language 'de'; --language takes ru or en"),
+                             (["-style", "Windows", "--language="], "unknown language ''"),
+                             (["--language"], "option --language needs a value")]:
+            with self.subTest(args=args):
+                status, out, err = run(args, language=None, env_language="en")
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("morvane-tabletki: " + reason), err)
+                self.assertEqual(len(err.splitlines()), 2, err)
 
 
 class Output(unittest.TestCase):
@@ -529,7 +672,10 @@ class Output(unittest.TestCase):
                 self.assertNotIn("\n", out.replace("\r\n", ""))
                 rfc = list(csv.reader(io.StringIO(run(args + option + ["--csv"], locale)[1], newline="")))
                 sheet = list(csv.reader(io.StringIO(out[1:], newline=""), delimiter=delimiter, strict=True))
-                self.assertEqual(sheet, rfc)
+                # The cells are the CSV's; its headings are in the language, the CSV's always Russian.
+                self.assertEqual(sheet[1:], rfc[1:])
+                self.assertEqual(sheet[0], [shown(heading, "en") for heading in Compare.HEADER])
+                self.assertEqual(rfc[0], Compare.HEADER)
                 # Each record has exactly the columns of the header once split.
                 self.assertEqual({len(line.split(delimiter)) for line in out[1:].splitlines()}, {len(rfc[0])})
 
@@ -542,17 +688,18 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertEqual((status, err), (0, ""))
                 for word in ("calc ORE CRYSTAL COUNT SELL", "compare ORE CRYSTAL COUNT SELL", "--type",
                              "--blessed", "--separator", "--json", "--csv", "--version", "break-even",
-                             "Exit status", "is not a valid integer value.", RANGE_LINE.split(" ")[0]):
+                             "Exit status", "is not a valid integer value.", shown(RANGE_LINE[:-1], "en").split(" ")[0],
+                             "--language LANG"):
                     self.assertIn(word, out)
 
     def test_help_lists_every_shot_type_with_its_index(self):
         out = run(["--help"])[1]
-        listing = out.split("in the window's list:\n")[1].split("\n                 Without it")[0]
+        listing = re.split(r"\n +Without it", out.split("in the window's list:\n")[1])[0]
         self.assertNotRegex(listing, r" \n|\s$")
         cells = [cell.split(" ", 1) for cell in re.split(r"\s{2,}", listing.strip())]
         self.assertEqual(cells, [[str(index), item] for index, item in enumerate(TYPES)])
 
-    def check_samples(self, samples, where):
+    def check_samples(self, samples, where, language="en"):
         """Each sample is (command line, lines shown); the lines are the
         program's output, all of it or, before a last "...", its first lines."""
         self.assertGreaterEqual(len(samples), 3, where)
@@ -563,7 +710,8 @@ class HelpAndVersion(unittest.TestCase):
                 for end in (">", "|"):
                     if end in words:
                         words = words[:words.index(end)]
-                status, out, err = run(words[1:])
+                # A sample that chooses its language keeps it.
+                status, out, err = run(words[1:], language=None if "--language" in words else language)
                 self.assertEqual((status, err), (0, ""))
                 lines = out.splitlines()
                 if shown and shown[-1] == "...":
@@ -586,26 +734,43 @@ class HelpAndVersion(unittest.TestCase):
         return found
 
     def test_help_samples_are_the_programs_output(self):
-        help_text = run(["--help"])[1]
-        examples = help_text.split("\nExamples")[1].splitlines()[1:]
-        self.check_samples(self.samples([line[2:] for line in examples]), "--help")
+        for language, heading in (("en", "\nExamples"), ("ru", "\nПримеры")):
+            with self.subTest(language=language):
+                help_text = run(["--help"], language=language)[1]
+                examples = help_text.split(heading)[1].splitlines()[1:]
+                self.check_samples(self.samples([line[2:] for line in examples]), "--help", language)
+
+    # Each manual page, by the language of its texts.
+    MANUAL_PAGES = {"en": "morvane-tabletki.1", "ru": "morvane-tabletki.ru.1"}
 
     def test_manual_samples_are_the_programs_output(self):
-        page = (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
-            encoding="utf-8")
-        lines = []
-        for block in re.findall(r"^\.EX\n(.*?)^\.EE$", page, re.S | re.M):
-            text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
-            lines += text.splitlines() + [""]
-        self.check_samples(self.samples(lines), "manual page")
+        for language in LANGUAGES:
+            page = self.manual_page(language)
+            lines = []
+            for block in re.findall(r"^\.EX\n(.*?)^\.EE$", page, re.S | re.M):
+                text = block.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
+                lines += text.splitlines() + [""]
+            self.check_samples(self.samples(lines), f"manual page {language}", language)
 
     def test_help_lines_fit_80_columns(self):
-        for number, line in enumerate(run(["--help"])[1].splitlines(), 1):
-            self.assertLessEqual(len(line), 80, f"line {number}: {line}")
+        for language in LANGUAGES:
+            for number, line in enumerate(run(["--help"], language=language)[1].splitlines(), 1):
+                self.assertLessEqual(len(line), 80, f"{language} line {number}: {line}")
 
-    @staticmethod
-    def manual_page():
-        return (pathlib.Path(__file__).resolve().parents[2] / "packaging" / "morvane-tabletki.1").read_text(
+    def test_help_in_russian_has_the_same_options_and_the_window_texts_of_each_language(self):
+        russian = run(["--help"], language="ru")[1]
+        english = run(["--help"], language="en")[1]
+        self.assertTrue(russian.startswith("Вызов: morvane-tabletki\n"), russian[:100])
+        option = r"^  ((?:-\S+, )?--[a-z-]+(?: [A-Z]+)?)  "
+        self.assertEqual(re.findall(option, russian, re.M), re.findall(option, english, re.M))
+        # The captions it quotes are the ones each language's window and calc show.
+        for language, text in (("ru", russian), ("en", english)):
+            for caption in CAPTIONS:
+                self.assertIn(f'"{shown(caption, language)}"', text, language)
+
+    @classmethod
+    def manual_page(cls, language):
+        return (pathlib.Path(__file__).resolve().parents[2] / "packaging" / cls.MANUAL_PAGES[language]).read_text(
             encoding="utf-8")
 
     def test_manual_page_names_the_options_of_the_help(self):
@@ -618,20 +783,23 @@ class HelpAndVersion(unittest.TestCase):
             in_help.add((tuple(names.split(", ")), value))
         self.assertGreaterEqual(len(in_help), 8, section)
         # In the manual: ".TP" then ".B --name", ".BI --name \" VALUE\"" or ".BR -h \", \" --help".
-        page = self.manual_page().replace("\\-", "-")
-        in_page = set()
-        for line in re.findall(r"^\.TP\n(\.B[IR]? -.*)$", page, re.M):
-            words = re.findall(r'-[\w-]+|"\s*[A-Z]+"', line)
-            names = tuple(w for w in words if w.startswith("-"))
-            value = "".join(w.strip('" ') for w in words if w.startswith('"'))
-            in_page.add((names, value))
-        self.assertEqual(in_page, in_help)
+        for language in LANGUAGES:
+            page = self.manual_page(language).replace("\\-", "-")
+            in_page = set()
+            for line in re.findall(r"^\.TP\n(\.B[IR]? -.*)$", page, re.M):
+                words = re.findall(r'-[\w-]+|"\s*[A-Z]+"', line)
+                names = tuple(w for w in words if w.startswith("-"))
+                value = "".join(w.strip('" ') for w in words if w.startswith('"'))
+                in_page.add((names, value))
+            self.assertEqual(in_page, in_help, language)
 
     def test_manual_page_lists_the_shot_types_and_the_value_after_equals(self):
-        page = self.manual_page().replace("\\-", "-")
-        for index, item in enumerate(TYPES):
-            self.assertTrue(re.search(rf"(?m)^\.IP {index}\b.*\n{re.escape(item)}$", page), f"{index} {item}")
-        self.assertIn("--type=2", page)
+        for language in LANGUAGES:
+            page = self.manual_page(language).replace("\\-", "-")
+            for index, item in enumerate(TYPES):
+                self.assertTrue(re.search(rf"(?m)^\.IP {index}\b.*\n{re.escape(item)}$", page),
+                                f"{language} {index} {item}")
+            self.assertIn("--type=2", page)
 
     def test_version(self):
         status, out, err = run(["--version"])

@@ -36,8 +36,9 @@ def complete(line):
 
 def shot_types():
     """The item texts from the program's help, index order."""
-    help_text = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, timeout=60).stdout
-    listing = help_text.split("in the window's list:\n")[1].split("\n                 Without it")[0]
+    help_text = subprocess.run([PROGRAM, "--language", "en", "--help"], capture_output=True, text=True,
+                               timeout=60).stdout
+    listing = re.split(r"\n +Without it", help_text.split("in the window's list:\n")[1])[0]
     return [cell.split(" ", 1)[1] for cell in re.split(r"\s{2,}", listing.strip())]
 
 
@@ -50,16 +51,20 @@ class Completion(unittest.TestCase):
 
     def test_each_command_offers_its_own_options_once(self):
         cases = [
-            ("morvane-tabletki calc 1 1 1 1 --", ["--type", "--blessed", "--separator", "--json", "--help",
-                                                 "--version"]),
-            ("morvane-tabletki compare 1 1 1 1 --", ["--separator", "--json", "--csv", "--spreadsheet", "--help",
-                                                    "--version"]),
+            ("morvane-tabletki calc 1 1 1 1 --", ["--type", "--blessed", "--separator", "--json", "--language",
+                                                 "--help", "--version"]),
+            ("morvane-tabletki compare 1 1 1 1 --", ["--separator", "--json", "--csv", "--spreadsheet",
+                                                    "--language", "--help", "--version"]),
             ("morvane-tabletki calc --b", ["--blessed"]),
             # Given once, an option is not offered again, nor the others of its group.
-            ("morvane-tabletki calc --blessed 1 --type 2 --", ["--separator", "--json", "--help", "--version"]),
-            ("morvane-tabletki compare --csv 1 1 1 1 --", ["--separator", "--help", "--version"]),
-            ("morvane-tabletki compare --separator=, --", ["--json", "--csv", "--spreadsheet", "--help",
-                                                         "--version"]),
+            ("morvane-tabletki calc --blessed 1 --type 2 --", ["--separator", "--json", "--language", "--help",
+                                                              "--version"]),
+            ("morvane-tabletki compare --csv 1 1 1 1 --language en --", ["--separator", "--help", "--version"]),
+            ("morvane-tabletki compare --separator=, --", ["--json", "--csv", "--spreadsheet", "--language",
+                                                         "--help", "--version"]),
+            # The languages the program has.
+            ("morvane-tabletki calc 1 1 1 1 --language ", ["ru", "en"]),
+            ("morvane-tabletki compare --language=r", ["ru"]),
             # A value is a number of the user's; after "--" everything is one.
             ("morvane-tabletki calc 1", []),
             ("morvane-tabletki calc -- --", []),

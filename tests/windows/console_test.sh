@@ -63,7 +63,8 @@ check_started "on PATH" "$(started_by_cmd "$tmp" "set PATH=$(wine_path "$folder"
 
 # 2. A session in a console: the lines where they were typed, each status in
 #    %ERRORLEVEL% after its own command (1: the output could not be written to
-#    a full disk, wine's Z:\dev\full), redirection and a pipe.
+#    a full disk, wine's Z:\dev\full), redirection and a pipe; in Russian, for
+#    the Cyrillic, whatever the language of wine's Windows.
 calc_lines='Себестоимость одной таблетки, аден: 5
 Ресурсов надо, руды: 30
 Ресурсов надо, кристаллов: 10
@@ -73,11 +74,11 @@ calc_lines='Себестоимость одной таблетки, аден: 5
 cat >"$tmp/session.bat" <<BAT
 @echo off
 cd /d $(wine_path "$folder")
-morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade"
+morvane-tabletki --language ru calc 100 200 1000 10 --type "SpS D-grade"
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 0 200 1000 10
+morvane-tabletki --language ru calc 0 200 1000 10
 echo status=%ERRORLEVEL%
-morvane-tabletki calc 100 200 1000 10 --type "SpS D-grade" > $(wine_path "$tmp/calc.txt")
+morvane-tabletki --language ru calc 100 200 1000 10 --type "SpS D-grade" > $(wine_path "$tmp/calc.txt")
 echo status=%ERRORLEVEL%
 morvane-tabletki calc 1 1 x 1 2> $(wine_path "$tmp/error.txt")
 echo status=%ERRORLEVEL%
@@ -121,7 +122,7 @@ grep -qxF "'x' is not a valid integer value." "$tmp/error.txt" 2>/dev/null ||
 (cd "$folder" && "$wine" cmd /c "morvane-tabletki.exe compare 100 3000 300 30 --json > $(wine_path "$tmp/exe.json")")
 [ -s "$tmp/exe.json" ] && cmp -s "$tmp/com.json" "$tmp/exe.json" ||
   fail "redirected output differs from the program's own"
-piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
+piped=$(cd "$folder" && "$wine" cmd /c 'morvane-tabletki --language ru compare 100 3000 300 30' | grep -F ' нет ' | grep -F 'SpS B-grade' |
   tr -d '\r' || true)
 [[ $piped =~ ^SpS\ B-grade\ +нет\ +30\ +30\ +2\ +9000\ +-1\.06581410364015E-12\ +Игрок\ болен\ +31$ ]] ||
   fail "a pipe out of cmd gave \"$piped\""
