@@ -12,9 +12,12 @@
 #                         started here, given through env: bash itself would
 #                         warn of a locale this system lacks (wine needs none
 #                         installed, it reads the name)
-#   wine_make_prefix      makes the prefix once: wineboot, Managed=N (no two
+#   wine_make_prefix [--managed]
+#                         makes the prefix once: wineboot, Managed=N (no two
 #                         seconds' wait for a window manager when a window is
-#                         destroyed) and wine's fonts in C:\windows\Fonts
+#                         destroyed; --managed leaves wine's default, for the
+#                         tests of a window manager's own moves) and wine's
+#                         fonts in C:\windows\Fonts
 #   wine_start_session [SECONDS]
 #                         starts the prefix's wineserver, to stay SECONDS after
 #                         its last program ends (default: until wine_end), and
@@ -48,13 +51,15 @@ wine_path() { printf 'Z:%s' "${1//\//\\}"; }
 # The lock is file descriptor 9 in a subshell; no wine process may inherit it,
 # or a wineserver left running would hold it.
 wine_make_prefix() {
+  local managed=N
+  [ "${1:-}" != --managed ] || managed=Y
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
     [ -f "$WINEPREFIX/.tabletki-ready" ] && exit 0
     mkdir -p "$WINEPREFIX"
     DISPLAY= env "${wine_locale[@]}" "$wine" wineboot --init 9>&- </dev/null >/dev/null 2>&1 || true
-    if ! DISPLAY= env "${wine_locale[@]}" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    if [ "$managed" = N ] && ! DISPLAY= env "${wine_locale[@]}" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
       9>&- </dev/null >/dev/null 2>&1; then
       echo "wine did not take the Managed=N setting in $WINEPREFIX" >&2
       exit 1

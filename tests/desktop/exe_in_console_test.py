@@ -19,7 +19,7 @@ import sys
 import time
 
 WINE = "/usr/lib/wine/wine64"
-ARGUMENTS = ["calc", "100", "200", "1000", "10", "--type", "SpS D-grade"]
+ARGUMENTS = ["--language", "ru", "calc", "100", "200", "1000", "10", "--type", "SpS D-grade"]
 LINES = [
     "Себестоимость одной таблетки, аден: 5",
     "Ресурсов надо, руды: 30",

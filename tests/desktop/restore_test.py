@@ -14,6 +14,7 @@ Usage: restore_test.py PROGRAM.exe WINDOW_LIST.exe, with DISPLAY and wine's
 environment set (wine_run.sh --display does it). Exits 1 on the first failure.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -216,6 +217,9 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
+    # wine turns the arguments into UTF-16 by the locale: the window titles
+    # given to window_list.exe are Cyrillic.
+    os.environ.update(LC_ALL="C.UTF-8", LANG="C.UTF-8")
     desktop = Desktop(sys.argv[1], sys.argv[2])
     failures = 0
     for name, steps, stacking in CASES:
