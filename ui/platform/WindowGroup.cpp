@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -47,6 +48,13 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       return;
     }
     if (main_ && main_->windowHandle() == focus) {
+      // A window manager that maps the restored main window only after the
+      // restack has run focuses and raises it over the others: they go back
+      // over it once more.
+      if (!stackingJustRestored_.isEmpty()) {
+        restack(std::exchange(stackingJustRestored_, {}));
+        return;
+      }
       noteRaised(main_);
       return;
     }
@@ -110,6 +118,7 @@ void WindowGroup::mainWindowStateChanged() {
     return;
   }
   mainMinimized_ = minimized;
+  stackingJustRestored_.clear();
   if (minimized) {
     stackingBeforeMinimize_.clear();
     for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
@@ -138,13 +147,25 @@ void WindowGroup::mainWindowStateChanged() {
   // everything done here.
   QMetaObject::invokeMethod(
       this,
-      [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable { restack(std::move(order)); },
+      [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable {
+        const QList<QPointer<QWidget>> restored = restack(std::move(order));
+        if (restored.isEmpty() || restored.last() == main_) {
+          return;
+        }
+        // A second later an activation of the main window is the user's own.
+        stackingJustRestored_ = restored;
+        QTimer::singleShot(1000, this, [this, restore = ++restores_] {
+          if (restore == restores_) {
+            stackingJustRestored_.clear();
+          }
+        });
+      },
       Qt::QueuedConnection);
 }
 
-void WindowGroup::restack(QList<QPointer<QWidget>> order) {
+QList<QPointer<QWidget>> WindowGroup::restack(QList<QPointer<QWidget>> order) {
   if (!main_ || main_->isMinimized()) {
-    return;
+    return {};
   }
   order.removeIf([](const QPointer<QWidget> &window) { return !window || !window->isVisible(); });
   if (!order.contains(main_)) {
@@ -160,6 +181,7 @@ void WindowGroup::restack(QList<QPointer<QWidget>> order) {
   // activated the windows in on the way.
   raiseOrder_ = order;
   order.last()->activateWindow();
+  return order;
 }
 
 void WindowGroup::noteRaised(QWidget *window) {

@@ -44,7 +44,7 @@ protected:
 private:
   void mainWindowStateChanged();
   void noteRaised(QWidget *window);
-  void restack(QList<QPointer<QWidget>> order);
+  QList<QPointer<QWidget>> restack(QList<QPointer<QWidget>> order);
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
@@ -53,5 +53,9 @@ private:
   // activated: each of those puts a window on top, so this is their stacking.
   QList<QPointer<QWidget>> raiseOrder_;
   QList<QPointer<QWidget>> stackingBeforeMinimize_;
+  // The stacking a restore brought back, for the short while in which the
+  // window system may still activate the restored main window on its own.
+  QList<QPointer<QWidget>> stackingJustRestored_;
+  int restores_ = 0;
   bool mainMinimized_ = false;
 };
