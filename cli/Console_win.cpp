@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/Translate.h"
 #include "packaging/windows/ConsoleRelay.h"
 #include "packaging/windows/ConsoleWrite.h"
 
@@ -57,8 +58,9 @@ struct TConsoleFeed {
 };
 TConsoleFeed Feed;
 
-constexpr std::string_view TypedWithExtension =
-    "Type morvane-tabletki without .exe so the shell waits and gets the exit status.\r\n";
+// The last line, in the language the program spoke.
+constexpr const char *TypedWithExtension =
+    QT_TRANSLATE_NOOP("cli", "Type morvane-tabletki without .exe so the shell waits and gets the exit status.");
 
 void WriteUtf8ToConsole(HANDLE Console, std::string_view Utf8) {
   if (Utf8.empty()) {
@@ -122,7 +124,7 @@ void EndConsoleFeed() {
   }
   _close(Nowhere);
   Feed.Relay.join();
-  WriteUtf8ToConsole(Feed.Console, TypedWithExtension);
+  WriteUtf8ToConsole(Feed.Console, Text(TypedWithExtension) + "\r\n");
   CloseHandle(Feed.Console);
 }
 

@@ -507,6 +507,10 @@ Without it no type is selected, as in a new window: all rates are 0.</translatio
         <source>In the chosen language (--language): the captions of calc, the headings of the table and of --spreadsheet, the verdicts and the Blessed words (&quot;%1&quot;, &quot;%2&quot;) of every output, the JSON&apos;s &quot;Verdict&quot; too, the messages and this help. The same in every language, for scripts: the JSON keys, the item texts of the shot types, the numbers and the header row of --csv (the Russian headings). The decimal separator is the regional one, whatever the language.</source>
         <translation>In the chosen language (--language): the captions of calc, the headings of the table and of --spreadsheet, the verdicts and the Blessed words (&quot;%1&quot;, &quot;%2&quot;) of every output, the JSON&apos;s &quot;Verdict&quot; too, the messages and this help. The same in every language, for scripts: the JSON keys, the item texts of the shot types, the numbers and the header row of --csv (the Russian headings). The decimal separator is the regional one, whatever the language.</translation>
     </message>
+    <message>
+        <source>Type morvane-tabletki without .exe so the shell waits and gets the exit status.</source>
+        <translation>Type morvane-tabletki without .exe so the shell waits and gets the exit status.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

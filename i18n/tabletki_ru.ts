@@ -507,6 +507,10 @@ Without it no type is selected, as in a new window: all rates are 0.</source>
         <source>In the chosen language (--language): the captions of calc, the headings of the table and of --spreadsheet, the verdicts and the Blessed words (&quot;%1&quot;, &quot;%2&quot;) of every output, the JSON&apos;s &quot;Verdict&quot; too, the messages and this help. The same in every language, for scripts: the JSON keys, the item texts of the shot types, the numbers and the header row of --csv (the Russian headings). The decimal separator is the regional one, whatever the language.</source>
         <translation>На выбранном языке (--language): подписи calc, заголовки таблицы и --spreadsheet, диагнозы и слова Blessed (&quot;%1&quot;, &quot;%2&quot;) любого вывода, &quot;Verdict&quot; в JSON тоже, сообщения и эта справка. Одинаковы на всех языках, для сценариев: ключи JSON, названия типов таблеток, числа и строка заголовков --csv (русские заголовки). Десятичный разделитель — региональный, какой бы ни был язык.</translation>
     </message>
+    <message>
+        <source>Type morvane-tabletki without .exe so the shell waits and gets the exit status.</source>
+        <translation>Наберите morvane-tabletki без .exe, и оболочка дождётся её кода возврата.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -28,7 +28,7 @@ LINES = [
     "Навар, аден: 5000",
     "Диагноз: Иди банчить",
 ]
-HINT = "Type morvane-tabletki without .exe so the shell waits and gets the exit status."
+HINT = "Наберите morvane-tabletki без .exe, и оболочка дождётся её кода возврата."
 # What wine's console writes to the terminal besides the text: cursor moves,
 # and the line it clears and redraws.
 ESCAPES = re.compile(r"\x1b\[[?0-9;]*[A-Za-z]")
