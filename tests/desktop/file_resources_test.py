@@ -9,65 +9,10 @@ Usage: file_resources_test.py morvane-tabletki.exe morvane-tabletki.com
 """
 
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
 import winfiles  # noqa: E402
-
-RT_ICON = 3
-RT_GROUP_ICON = 14
-RT_VERSION = 16
-
-
-def version_strings(data):
-    """The StringFileInfo values and the fixed file version of a
-    VS_VERSIONINFO resource."""
-    values = {}
-
-    def key_end(start):
-        end = start
-        while data[end:end + 2] != b"\0\0":
-            end += 2
-        return end
-
-    def walk(start, parent):
-        length, value_length, kind = struct.unpack_from("<HHH", data, start)
-        end_key = key_end(start + 6)
-        key = data[start + 6:end_key].decode("utf-16-le")
-        value = (end_key + 2 + 3) & ~3
-        child = value
-        if parent == "string":
-            text = data[value:value + 2 * value_length].decode("utf-16-le").rstrip("\0")
-            values.setdefault(key, text)  # the first table, the Russian one
-            child = value + 2 * value_length
-        elif key == "VS_VERSION_INFO":
-            major, minor = struct.unpack_from("<II", data, value + 8)
-            values["version"] = f"{major >> 16}.{major & 0xFFFF}.{minor >> 16}.{minor & 0xFFFF}"
-            child = value + value_length
-        else:
-            child = value + (2 * value_length if kind == 1 else value_length)
-        child = (child + 3) & ~3
-        inner = "string" if parent == "table" else "table" if key == "StringFileInfo" else ""
-        while child < start + length:
-            child_length = walk(child, inner)
-            child = (child + child_length + 3) & ~3
-        return length
-
-    walk(0, "")
-    return values
-
-
-def group_icon_types(pe):
-    """How many icon groups the file has."""
-    if pe.resource_rva == 0:
-        return 0
-    base = pe.offset(pe.resource_rva)
-    for name, target in pe._entries(base):
-        if name == RT_GROUP_ICON and target & 0x80000000:
-            return sum(1 for _ in pe._entries(base + (target & 0x7FFFFFFF)))
-    return 0
-
 
 def main():
     if len(sys.argv) != 3:
@@ -79,17 +24,19 @@ def main():
             files[os.path.basename(path)] = winfiles.PeFile(file.read())
     exe, com = files["morvane-tabletki.exe"], files["morvane-tabletki.com"]
     failures = []
-    if group_icon_types(com) == 0:
+    if com.resource_count(winfiles.RT_GROUP_ICON) == 0:
         failures.append("morvane-tabletki.com has no icon")
-    elif com.resource(RT_ICON, 1) != exe.resource(RT_ICON, 1):
+    elif com.resource(winfiles.RT_ICON, 1) != exe.resource(winfiles.RT_ICON, 1):
         failures.append("morvane-tabletki.com's icon is not the window program's")
     info = {}
     for name, pe in files.items():
-        data = pe.resource(RT_VERSION, 1)
+        data = pe.resource(winfiles.RT_VERSION, 1)
         if data is None:
             failures.append(f"{name} has no version resource")
             continue
-        info[name] = version_strings(data)
+        read = winfiles.version_info(data)
+        # The Russian table, which Windows shows first here; the English one says the same.
+        info[name] = {"version": read["version"], **read["tables"].get("041904B0", {})}
         if info[name].get("OriginalFilename") != name:
             failures.append(f"{name} calls itself {info[name].get('OriginalFilename')!r}")
     if len(info) == 2:

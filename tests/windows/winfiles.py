@@ -4,6 +4,7 @@ them; no third-party module.
 
     winfiles.py subsystem FILE          a PE file's subsystem: 2 (GUI) or 3 (console)
     winfiles.py resource FILE TYPE ID   a PE file's resource, its bytes to standard output
+    winfiles.py version FILE            a PE file's version resource, as JSON
     winfiles.py shortcut FILE           a .lnk's target, arguments, working folder and icon, as JSON
     winfiles.py registry REG_FILE KEY   a key's values in wine's user.reg as JSON, or null
 """
@@ -68,6 +69,55 @@ class PeFile:
             start = self.offset(rva)
             return self.data[start:start + size]
         return None
+
+    def resource_count(self, type_id):
+        """How many resources of type_id the file has."""
+        if self.resource_rva == 0:
+            return 0
+        base = self.offset(self.resource_rva)
+        for name, target in self._entries(base):
+            if name == type_id and target & 0x80000000:
+                return sum(1 for _ in self._entries(base + (target & 0x7FFFFFFF)))
+        return 0
+
+
+RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+
+
+def _version_nodes(data, offset, end):
+    """The children of a VS_VERSIONINFO node: (key, value bytes, children
+    offset, children end) each."""
+    while offset + 6 <= end:
+        length, value_length, kind = struct.unpack_from("<HHH", data, offset)
+        if length == 0:
+            break
+        key_end = offset + 6
+        while data[key_end:key_end + 2] != b"\0\0":
+            key_end += 2
+        key = data[offset + 6:key_end].decode("utf-16-le")
+        value = (key_end + 2 + 3) & ~3
+        size = value_length * 2 if kind == 1 else value_length
+        children = (value + size + 3) & ~3
+        yield key, data[value:value + size], children, offset + length
+        offset = (offset + length + 3) & ~3
+
+
+def version_info(data):
+    """A version resource as Windows reads it: {"version": the fixed file
+    version "a.b.c.d", "tables": {language block: {name: text}},
+    "translations": [(language, code page), ...]}."""
+    (_, fixed, root_children, root_end), = _version_nodes(data, 0, len(data))
+    major, minor = struct.unpack_from("<II", fixed, 8)
+    info = {"version": f"{major >> 16}.{major & 0xFFFF}.{minor >> 16}.{minor & 0xFFFF}",
+            "tables": {}, "translations": []}
+    for key, _, children, end in _version_nodes(data, root_children, root_end):
+        for inner, value, grand_children, inner_end in _version_nodes(data, children, end):
+            if key == "StringFileInfo":
+                info["tables"][inner] = {name: text.decode("utf-16-le").rstrip("\0")
+                                         for name, text, _, _ in _version_nodes(data, grand_children, inner_end)}
+            elif key == "VarFileInfo" and inner == "Translation":
+                info["translations"] = [struct.unpack_from("<HH", value, i) for i in range(0, len(value), 4)]
+    return info
 
 
 def shortcut(data):
@@ -166,9 +216,16 @@ def main(argv):
     if len(argv) == 5 and argv[1] == "resource":
         found = PeFile(open(argv[2], "rb").read()).resource(int(argv[3]), int(argv[4]))
         if found is None:
-            print(f"pe.py: {argv[2]} has no resource {argv[3]}/{argv[4]}", file=sys.stderr)
+            print(f"winfiles.py: {argv[2]} has no resource {argv[3]}/{argv[4]}", file=sys.stderr)
             return 1
         sys.stdout.buffer.write(found)
+        return 0
+    if len(argv) == 3 and argv[1] == "version":
+        found = PeFile(open(argv[2], "rb").read()).resource(RT_VERSION, 1)
+        if found is None:
+            print(f"winfiles.py: {argv[2]} has no version resource", file=sys.stderr)
+            return 1
+        print(json.dumps(version_info(found), ensure_ascii=False))
         return 0
     if len(argv) == 3 and argv[1] == "shortcut":
         print(json.dumps(shortcut(open(argv[2], "rb").read()), ensure_ascii=False))
