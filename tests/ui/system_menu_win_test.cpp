@@ -6,10 +6,7 @@
 // system's own commands still work; and the command stays through what the
 // window goes through.
 
-#include <QWindow>
-
 #include <iterator>
-#include <memory>
 #include <vector>
 
 #include "tests/ui/TestMain.h"
