@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -46,3 +48,14 @@ std::optional<int> launchShowCommand();
 // The system's sans-serif faces, most wanted first, for the sizes the window
 // face has no strike for; never a serif face.
 QStringList systemSansSerifFamilies();
+
+// A command of the program's own at the end of the window's system menu
+// (Alt+Space, or the icon and the right button on the title bar), after a
+// separator: `text` (an & marks its access key, as in Qt's menus) and the
+// shortcut, shown after a tab as Windows shows shortcuts; the key itself is
+// the caller's to handle. Choosing the command calls `run`. The command stays
+// through whatever the window goes through: a hide, a minimize, a new native
+// window, a reset of the menu. Only Windows has the menu: elsewhere this does
+// nothing.
+void addSystemMenuCommand(QWidget *window, const QString &text, const QKeySequence &shortcut,
+                          std::function<void()> run);

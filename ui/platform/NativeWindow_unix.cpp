@@ -23,6 +23,9 @@ void useProgramIconForTaskbar(QWidget *) {}
 void hideWhileMinimized(QWidget *) {}
 void showAgainOnRestore(QWidget *) {}
 
+// The window manager owns the window menu and takes no commands into it.
+void addSystemMenuCommand(QWidget *, const QString &, const QKeySequence &, std::function<void()>) {}
+
 std::optional<int> launchShowCommand() { return std::nullopt; }
 
 QStringList systemSansSerifFamilies() {

@@ -4,12 +4,18 @@
 #include "ui/platform/NativeWindow.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+#include <vector>
+
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -124,4 +130,150 @@ std::optional<int> launchShowCommand() {
 QStringList systemSansSerifFamilies() {
   return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
           QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+namespace {
+
+// The program's own commands in one window's system menu. The menu is the
+// system's: a new native window gets a fresh one, and GetSystemMenu(hwnd,
+// TRUE) puts the default back, so the commands go in again wherever they are
+// missing, on a new native window and as the menu opens.
+//
+// They are heard in a subclass of the native window's procedure rather than
+// in a native event filter: Qt keeps a sent WM_SYSCOMMAND, which the title
+// bar's right-button menu sends, from the application's filters. And Qt shows
+// Alt+Space's menu itself and hands the choice straight to its own window
+// procedure, past everything; so on these windows Alt+Space goes to Windows,
+// whose menu is the same one and posts the choice.
+class SystemMenuCommands : public QObject {
+public:
+  explicit SystemMenuCommands(QWidget *window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("systemMenuCommands"));
+    window->installEventFilter(this);
+    attach();
+  }
+  ~SystemMenuCommands() override { detach(); }
+  SystemMenuCommands(const SystemMenuCommands &) = delete;
+  SystemMenuCommands &operator=(const SystemMenuCommands &) = delete;
+
+  void add(QString text, std::function<void()> run) {
+    commands_.push_back({std::move(text), std::move(run)});
+    if (hwnd_ != nullptr) {
+      fill();
+    }
+  }
+
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::WinIdChange) {
+      detach();
+      attach();
+    }
+    return false;
+  }
+
+private:
+  struct Command {
+    QString text;
+    std::function<void()> run;
+  };
+
+  // WM_SYSCOMMAND's low four bits are the system's, and its own commands
+  // start at 0xF000.
+  static constexpr UINT firstId = 0x0100;
+  static UINT idOf(std::size_t index) { return firstId + 16 * static_cast<UINT>(index); }
+
+  void attach() {
+    const WId id = window_->internalWinId();
+    if (id == 0) {
+      return;
+    }
+    hwnd_ = reinterpret_cast<HWND>(id);
+    SetWindowSubclass(hwnd_, &procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    fill();
+  }
+
+  void detach() {
+    if (hwnd_ != nullptr) {
+      RemoveWindowSubclass(hwnd_, &procedure, 0);
+      hwnd_ = nullptr;
+    }
+  }
+
+  void fill() const {
+    HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    if (menu == nullptr) {
+      return;
+    }
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+      if (GetMenuState(menu, idOf(i), MF_BYCOMMAND) != UINT(-1)) {
+        continue;
+      }
+      // One separator before the program's commands, which follow the
+      // system's.
+      const int count = GetMenuItemCount(menu);
+      const UINT last = count > 0 ? GetMenuItemID(menu, count - 1) : 0;
+      const bool ours = last >= firstId && last < idOf(commands_.size());
+      if (count > 0 && !ours &&
+          (GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR) == 0) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      }
+      AppendMenuW(menu, MF_STRING, idOf(i), reinterpret_cast<const wchar_t *>(commands_[i].text.utf16()));
+    }
+  }
+
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR data) {
+    auto *self = reinterpret_cast<SystemMenuCommands *>(data);
+    switch (message) {
+    case WM_SYSCOMMAND: {
+      const auto id = static_cast<UINT>(wParam & 0xFFF0);
+      if (id >= firstId && id < idOf(self->commands_.size())) {
+        // A copy: the command may end the window, and this object with it.
+        const std::function<void()> run = self->commands_[(id - firstId) / 16].run;
+        run();
+        return 0;
+      }
+      break;
+    }
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam) != 0 || reinterpret_cast<HMENU>(wParam) == GetSystemMenu(hwnd, FALSE)) {
+        self->fill();
+      }
+      break;
+    case WM_SYSKEYDOWN:
+      // Alt alone with Space, as Qt would take it; Windows then opens the menu
+      // on the WM_SYSCHAR that follows.
+      if (wParam == VK_SPACE && (HIWORD(lParam) & KF_ALTDOWN) != 0 && GetKeyState(VK_CONTROL) >= 0 &&
+          GetKeyState(VK_SHIFT) >= 0) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+      }
+      break;
+    case WM_NCDESTROY:
+      self->detach();
+      break;
+    default:
+      break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+
+  QWidget *window_;
+  HWND hwnd_ = nullptr;
+  std::vector<Command> commands_;
+};
+
+} // namespace
+
+void addSystemMenuCommand(QWidget *window, const QString &text, const QKeySequence &shortcut,
+                          std::function<void()> run) {
+  if (!onWindowsPlatform()) {
+    return;
+  }
+  auto *commands = window->findChild<SystemMenuCommands *>(QStringLiteral("systemMenuCommands"),
+                                                           Qt::FindDirectChildrenOnly);
+  if (commands == nullptr) {
+    commands = new SystemMenuCommands(window);
+  }
+  const QString keys = shortcut.toString(QKeySequence::NativeText);
+  commands->add(keys.isEmpty() ? text : text + u'\t' + keys, std::move(run));
 }
