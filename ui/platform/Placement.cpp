@@ -32,17 +32,16 @@ QMargins frameMargins(const QWidget *window) {
 }
 
 void setFrame(QWidget *window, const QRect &frame, const QMargins &margins) {
+  // A move places the frame by the frame Qt knows of, which some systems
+  // tell as soon as the native window exists and others once it is shown;
+  // and until the native window exists Qt leaves it to the window manager,
+  // which may place the contents there instead. So the native window is
+  // made, and where its frame is still unknown its contents are placed, as
+  // far inside as `margins` puts them.
+  window->winId();
   window->resize(frame.size().shrunkBy(margins));
-  // A move places the frame by the frame Qt knows of. A window never shown
-  // has none yet, and not every window manager places a frame where it was
-  // asked for one: its contents are placed instead, in a native window made
-  // for it, where the frame `margins` assumes leaves them.
-  if (window->frameGeometry() == window->geometry()) {
-    window->winId();
-    window->move(frame.topLeft() + QPoint(margins.left(), margins.top()));
-  } else {
-    window->move(frame.topLeft());
-  }
+  const bool frameKnown = window->frameGeometry() != window->geometry();
+  window->move(frameKnown ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 } // namespace
