@@ -173,7 +173,7 @@ TCompare::TCompare(int pixelsPerInch, QWidget *parent)
   const TCompareOutcome everyday = CompareShotTypes("100", "3000", "300", "30");
   if (const auto *sample = std::get_if<std::vector<TCompareRow>>(&everyday)) {
     model->setRows(modelRows(*sample, U','));
-    table->resizeColumnsToContents();
+    fitColumns();
     const int frame = 2 * table->frameWidth();
     const int margins = 2 * layout()->contentsMargins().left();
     const int width =
@@ -218,12 +218,20 @@ void TCompare::compare(const QStringList &inputTexts, char32_t separator) {
   }
   bar_->setRange(lowest, highest);
   static_cast<CompareModel *>(model_)->setRows(modelRows(*rows, separator));
-  ui_->Table1->resizeColumnsToContents();
+  fitColumns();
   const QString line =
       tr("Посчитано для: руда по %1, кристалл по %2, таблеток %3, продажа по %4 аден")
           .arg(fieldValue(texts[0]), fieldValue(texts[1]), fieldValue(texts[2]), fieldValue(texts[3]));
   ui_->Label1->setText(line);
   ui_->Table1->setAccessibleDescription(line);
+}
+
+void TCompare::fitColumns() {
+  QTableView *table = ui_->Table1;
+  table->resizeColumnsToContents();
+  // Room for the bars beside the profits' digits.
+  const int profit = static_cast<int>(profitColumn);
+  table->setColumnWidth(profit, table->columnWidth(profit) * 3 / 2);
 }
 
 QString TCompare::rowsText() const {

@@ -51,6 +51,7 @@ protected:
 
 private:
   void tableMenuRequested(const QPoint &position);
+  void fitColumns();
 
   std::unique_ptr<Ui::TCompare> ui_;
   QAbstractTableModel *model_ = nullptr;
