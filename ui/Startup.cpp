@@ -38,17 +38,23 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
   QObject::connect(&Form1, &TForm1::aboutRequested, &Form1, [this] { showWindow(&About()); });
   QObject::connect(&Form1, &TForm1::comparisonRequested, &Form1, [this] {
     TCompare &window = Compare();
-    if (!window.isVisible()) {
-      if (!std::exchange(comparePlaced_, true)) {
+    if (window.isVisible()) {
+      showWindow(&window);
+      return;
+    }
+    const bool first = !std::exchange(comparePlaced_, true);
+    const auto place = [this, first, &window] {
+      if (first) {
         placeBeside(&window, &Form1);
       } else {
         keepOnScreen(&window);
       }
-    }
+    };
+    place();
     showWindow(&window);
-    // Once shown its own frame is known; a frame other than the one assumed
-    // may still reach past the screen's edge.
-    QTimer::singleShot(0, &window, [&window] { keepOnScreen(&window); });
+    // Placed again once shown, by its own frame where the system tells it by
+    // then, rather than the main window's that was assumed.
+    QTimer::singleShot(0, &window, place);
   });
   QObject::connect(&Form1, &TForm1::calculated, &Form1, [this](const QStringList &texts, char32_t shownWith) {
     Compare().compare(texts, shownWith);

@@ -406,10 +406,16 @@ private slots:
     QVERIFY(!press({"100", "3000", "300", "30"}));
     QWidget *window = openCompare();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Wide and tall enough for every cell, whatever the fonts make of the
+    // size the window chose.
+    window->resize(table()->horizontalHeader()->length() + 60,
+                   table()->horizontalHeader()->height() + table()->verticalHeader()->length() + 80);
+    QTRY_VERIFY(table()->viewport()->width() >= table()->horizontalHeader()->length());
     table()->clearSelection();
     table()->setCurrentIndex({});
     const QImage image = table()->viewport()->grab().toImage();
-    const auto coloursIn = [&image](const QRect &cell) {
+    const auto coloursIn = [&image](const QRect &whole) {
+      const QRect cell = whole.intersected(image.rect());
       QSet<QRgb> colours;
       for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {

@@ -169,11 +169,14 @@ private slots:
     const HWND owner = GetWindow(handleOf(&compare), GW_OWNER);
     QVERIFY(owner != nullptr);
     QVERIFY(owner != handleOf(&main));
-    RECT frame{};
-    GetWindowRect(handleOf(&compare), &frame);
-    RECT mainFrame{};
-    GetWindowRect(handleOf(&main), &mainFrame);
-    QCOMPARE(QPoint(frame.left, frame.top), QPoint(mainFrame.right, mainFrame.top));
+    const auto frameOf = [](const QWidget *window) {
+      RECT frame{};
+      GetWindowRect(handleOf(window), &frame);
+      return frame;
+    };
+    const RECT mainFrame = frameOf(&main);
+    QTRY_COMPARE(QPoint(frameOf(&compare).left, frameOf(&compare).top),
+                 QPoint(mainFrame.right, mainFrame.top));
     QCOMPARE(compare.size(), QSize(300, 250));
 
     main.showMinimized();
