@@ -169,14 +169,11 @@ private slots:
     const HWND owner = GetWindow(handleOf(&compare), GW_OWNER);
     QVERIFY(owner != nullptr);
     QVERIFY(owner != handleOf(&main));
-    const auto frameOf = [](const QWidget *window) {
-      RECT frame{};
-      GetWindowRect(handleOf(window), &frame);
-      return frame;
-    };
-    const RECT mainFrame = frameOf(&main);
-    QTRY_COMPARE(QPoint(frameOf(&compare).left, frameOf(&compare).top),
-                 QPoint(mainFrame.right, mainFrame.top));
+    // The frames as Qt gives them, which leave out the resizing borders
+    // that Windows 10 draws invisible (wine draws them, so there the two
+    // borders overlap).
+    QTRY_COMPARE(compare.frameGeometry().topLeft(),
+                 QPoint(main.frameGeometry().right() + 1, main.frameGeometry().top()));
     QCOMPARE(compare.size(), QSize(300, 250));
 
     main.showMinimized();
