@@ -190,8 +190,17 @@ TCompare::TCompare(int pixelsPerInch, QWidget *parent)
   connect(close, &QAction::triggered, this, &QWidget::close);
   addAction(close);
 
+  // The table's menu from the Menu key, and from Shift+F10 as on Windows.
   table->installEventFilter(this);
   connect(table, &QWidget::customContextMenuRequested, this, &TCompare::tableMenuRequested);
+  auto *menuKey = new QAction(this);
+  menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    const QTableView *view = ui_->Table1;
+    const QRect current = view->visualRect(view->currentIndex());
+    tableMenuRequested(current.isValid() ? current.center() : QPoint());
+  });
+  addAction(menuKey);
   table->setFocus();
 }
 

@@ -388,6 +388,21 @@ private slots:
     QCOMPARE(QApplication::clipboard()->text(), tsv({headings(), rows[4], rows[9]}));
   }
 
+  // Shift+F10 opens the table's menu too, as the Menu key does.
+  void tableMenuByKeyboard() {
+    QVERIFY(!press({"100", "3000", "300", "30"}));
+    openCompare();
+    QVERIFY(QTest::qWaitForWindowActive(&compare()));
+    QApplication::clipboard()->clear();
+    withMenu([this] { QTest::keyClick(table(), Qt::Key_F10, Qt::ShiftModifier); },
+             [](QMenu *menu) {
+               QCOMPARE(menu->actions().size(), 1);
+               QTest::mouseClick(menu, Qt::LeftButton, {},
+                                 menu->actionGeometry(menu->actions().first()).center());
+             });
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 16);
+  }
+
   // Before the first press there is nothing to copy, and the clipboard
   // keeps what it held.
   void nothingToCopyBeforeThePress() {
