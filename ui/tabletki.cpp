@@ -119,8 +119,8 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   keyboard->focusFirst();
 
   // The comparison, from the context menu or by its shortcut anywhere in the
-  // window; Shift+F10 opens the context menu as the Menu key does, which
-  // only Windows' own controls would do by themselves.
+  // window. Shift+F10 opens the context menu as the Menu key does: X11 never
+  // makes it a context menu request, so it is a shortcut here everywhere.
   comparisonAction_ = new QAction(comparisonItemText(), this);
   comparisonAction_->setShortcut(comparisonShortcut);
   connect(comparisonAction_, &QAction::triggered, this, &TForm1::showComparison);
@@ -195,10 +195,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
   showContextMenu(at, nullptr);
 }
 
-void TForm1::showContextMenu(const QPoint &globalPosition, QWidget *edit) {
+void TForm1::showContextMenu(const QPoint &globalPosition, QLineEdit *edit) {
   std::unique_ptr<QMenu> menu;
-  if (auto *lineEdit = qobject_cast<QLineEdit *>(edit)) {
-    menu.reset(lineEdit->createStandardContextMenu());
+  if (edit != nullptr) {
+    menu.reset(edit->createStandardContextMenu());
     menu->addSeparator();
   } else {
     menu = std::make_unique<QMenu>(this);

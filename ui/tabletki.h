@@ -48,6 +48,7 @@
 class AutoSizeLabel;
 class QAction;
 class QContextMenuEvent;
+class QLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -96,7 +97,7 @@ private:
   void Button4Click();
   // The context menu at `globalPosition`: `edit`'s own commands, if it is an
   // edit's, then the comparison.
-  void showContextMenu(const QPoint &globalPosition, QWidget *edit);
+  void showContextMenu(const QPoint &globalPosition, QLineEdit *edit);
   // What the Menu key does, for Shift+F10: the focused control's context menu.
   void contextMenuForFocus();
 
