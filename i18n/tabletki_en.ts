@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>TCompare</name>
+    <message>
+        <source>Все типы таблеток</source>
+        <translation>All shot types</translation>
+    </message>
+    <message>
+        <source>Сначала нажми «%1» в главном окне: тут будут все типы таблеток при тех же ценах.</source>
+        <translation>Press “%1” in the main window first: every shot type at the same prices comes here.</translation>
+    </message>
+    <message>
+        <source>Посчитано для: руда по %1, кристалл по %2, таблеток %3, продажа по %4 аден</source>
+        <translation>Computed for: ore at %1, crystal at %2, %3 shots, selling at %4 adena</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
     <name>TEr</name>
     <message>
         <source>Ошибка ввода данных</source>
@@ -128,6 +147,10 @@
     <message>
         <source>Затереть параметры</source>
         <translation>Wipe the values</translation>
+    </message>
+    <message>
+        <source>Сравнить все типы…</source>
+        <translation>Compare all types…</translation>
     </message>
 </context>
 <context>

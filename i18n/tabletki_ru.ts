@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>TCompare</name>
+    <message>
+        <source>Все типы таблеток</source>
+        <translation>Все типы таблеток</translation>
+    </message>
+    <message>
+        <source>Сначала нажми «%1» в главном окне: тут будут все типы таблеток при тех же ценах.</source>
+        <translation>Сначала нажми «%1» в главном окне: тут будут все типы таблеток при тех же ценах.</translation>
+    </message>
+    <message>
+        <source>Посчитано для: руда по %1, кристалл по %2, таблеток %3, продажа по %4 аден</source>
+        <translation>Посчитано для: руда по %1, кристалл по %2, таблеток %3, продажа по %4 аден</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
     <name>TEr</name>
     <message>
         <source>Ошибка ввода данных</source>
@@ -128,6 +147,10 @@
     <message>
         <source>Затереть параметры</source>
         <translation>Затереть параметры</translation>
+    </message>
+    <message>
+        <source>Сравнить все типы…</source>
+        <translation>Сравнить все типы…</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Photographs the program's windows under a private Xvfb (1024x768x24), with
 # openbox drawing the title bars when it is installed: main.png, message-box.png,
-# input-error.png and about.png in Russian, and main-en.png, the main window in
-# English.
+# input-error.png, about.png and comparison.png (after a calculation) in
+# Russian, and main-en.png, the main window in English.
 # Usage: scripts/screenshots.sh [-B BUILD_DIR] [--windows | --web] [OUT_DIR]
 #   BUILD_DIR  where the program was built (default build/release, as
 #              scripts/run.sh builds it)
@@ -86,6 +86,7 @@ main_title='Morvane II: Расчёт таблеток'
 main_title_en='Morvane II: Shot Calculator'
 error_title='Ошибка ввода данных'
 about_title='Шеф-повары кухни Morvane 2'
+compare_title='Все типы таблеток'
 
 # shellcheck source=lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
@@ -265,6 +266,25 @@ shoot "$about" about.png
 focus "$about"
 xdotool key Return
 gone "about window" titled "$about_title"
+
+# A calculation at everyday prices, then the comparison by its shortcut.
+focus "$main"
+click "$main" $((edit1[0] + edit1[2] / 2)) $((edit1[1] + edit1[3] / 2))
+xdotool key ctrl+a
+xdotool type 100
+xdotool key Tab
+xdotool type 3000
+xdotool key Tab
+xdotool type 300
+xdotool key Tab
+xdotool type 30
+click "$main" "${button1[@]}"
+xdotool key ctrl+t
+comparison=$(window "comparison window" titled "$compare_title")
+shoot "$comparison" comparison.png
+focus "$comparison"
+xdotool key Escape
+gone "comparison window" titled "$compare_title"
 
 kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the program ended before the last shot"; }
 # Closing the main window ends the program; without a window manager to ask

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "ui/platform/FormFont.h"
 #include "ui/platform/LaunchState.h"
 #include "ui/platform/NativeWindow.h"
+#include "ui/platform/Placement.h"
 #include "ui/platform/QtPlatformChoice.h"
 #include "ui/platform/WindowIcon.h"
 
@@ -34,9 +36,33 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
     : Form1(std::move(separator)), pixelsPerInch_(pixelsPerInch), group_(&Form1) {
   QObject::connect(&Form1, &TForm1::inputOutOfRange, &Form1, [this] { showWindow(&Er()); });
   QObject::connect(&Form1, &TForm1::aboutRequested, &Form1, [this] { showWindow(&About()); });
+  QObject::connect(&Form1, &TForm1::comparisonRequested, &Form1, [this] {
+    TCompare &window = Compare();
+    if (window.isVisible()) {
+      showWindow(&window);
+      return;
+    }
+    const bool first = !std::exchange(comparePlaced_, true);
+    const auto place = [this, first, &window] {
+      if (first) {
+        placeBeside(&window, &Form1);
+      } else {
+        keepOnScreen(&window);
+      }
+    };
+    place();
+    showWindow(&window);
+    // Placed again once shown, by its own frame where the system tells it by
+    // then, rather than the main window's that was assumed.
+    QTimer::singleShot(0, &window, place);
+  });
+  QObject::connect(&Form1, &TForm1::calculated, &Form1, [this](const QStringList &texts, char32_t shownWith) {
+    Compare().compare(texts, shownWith);
+  });
   afterFirstPaint(&Form1, [this] {
     Er();
     About();
+    Compare();
     // For windows without an icon of their own, the message boxes; none can
     // open before the main window is painted.
     QApplication::setWindowIcon(pngIcon({QStringLiteral(":/icons/mainicon.png")}));
@@ -46,6 +72,8 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
 TEr &ProgramWindows::Er() { return secondary(er_); }
 
 TAbout &ProgramWindows::About() { return secondary(about_); }
+
+TCompare &ProgramWindows::Compare() { return secondary(compare_); }
 
 template <typename Window> Window &ProgramWindows::secondary(std::unique_ptr<Window> &window) {
   if (!window) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/Compare.h"
 #include "ui/Error.h"
 #include "ui/Info.h"
 #include "ui/platform/NativeWindow.h" // displayAvailable, before the QApplication
@@ -11,14 +12,17 @@
 
 #include <memory>
 
-// The program's three windows, destroyed in reverse order of their making when
+// The program's four windows, destroyed in reverse order of their making when
 // the program ends. The main window's close ends the event loop; the others
-// only hide. This is the one place that knows all three: it shows the other two
-// when the main window asks for them.
+// only hide. This is the one place that knows them all: it shows the other
+// three when the main window asks for them, and gives the comparison window
+// each successful calculation, whether it is open or not.
 //
-// The input error and about windows are made, hidden, right after the main
-// window's first paint: made before it, icons and all, they would delay the
-// first picture of the program. Asked for earlier, they are made then.
+// The input error, about and comparison windows are made, hidden, right after
+// the main window's first paint: made before it, icons and all, they would
+// delay the first picture of the program. Asked for earlier, they are made
+// then. The comparison window opens beside the main window the first time;
+// later it opens where the user left it, within the screen.
 class ProgramWindows {
 public:
   explicit ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Source separator =
@@ -27,6 +31,7 @@ public:
   TForm1 Form1;
   TEr &Er();
   TAbout &About();
+  TCompare &Compare();
 
 private:
   template <typename Window> Window &secondary(std::unique_ptr<Window> &window);
@@ -34,6 +39,8 @@ private:
   int pixelsPerInch_;
   std::unique_ptr<TEr> er_;
   std::unique_ptr<TAbout> about_;
+  std::unique_ptr<TCompare> compare_;
+  bool comparePlaced_ = false;
   WindowGroup group_;
 };
 

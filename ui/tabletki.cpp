@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/tabletki.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QStringList>
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -112,6 +118,23 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
                                          this);
   keyboard->focusFirst();
 
+  // The comparison, from the context menu or by its shortcut anywhere in the
+  // window. Shift+F10 opens the context menu as the Menu key does: X11 never
+  // makes it a context menu request, so it is a shortcut here everywhere.
+  comparisonAction_ = new QAction(comparisonItemText(), this);
+  comparisonAction_->setShortcut(comparisonShortcut);
+  connect(comparisonAction_, &QAction::triggered, this, &TForm1::showComparison);
+  addAction(comparisonAction_);
+  auto *menuKey = new QAction(this);
+  menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+  connect(menuKey, &QAction::triggered, this, &TForm1::contextMenuForFocus);
+  addAction(menuKey);
+  for (QLineEdit *edit : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4}) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this,
+            [this, edit](const QPoint &position) { showContextMenu(edit->mapToGlobal(position), edit); });
+  }
+
   connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -136,6 +159,7 @@ void TForm1::Button1Click() {
       resultLabels_[i]->setText(text(result->*ResultLines[i].Member));
     }
     verdictLabel_->setText(translatedText(VerdictText(result->Verdict)));
+    emit calculated({ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(), ui.Edit4->text()}, separator);
   } else if (const auto *failure = std::get_if<TConversionError>(&outcome)) {
     showErrorMessage(QString::fromStdString(failure->Message));
   } else {
@@ -155,4 +179,37 @@ void TForm1::Button4Click() {
   ui.Edit4->setText(QStringLiteral("0"));
   ui.CheckBox1->setChecked(false);
   ui.RadioGroup1->setItemIndex(-1);
+}
+
+void TForm1::showComparison() { emit comparisonRequested(); }
+
+QString TForm1::comparisonItemText() { return tr("Сравнить все типы…"); }
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event) {
+  // From the keyboard, the menu opens at the focused control, not wherever
+  // the mouse pointer happens to be.
+  const QWidget *focus = focusWidget();
+  const QPoint at = event->reason() == QContextMenuEvent::Keyboard && focus != nullptr
+                        ? focus->mapToGlobal(focus->rect().center())
+                        : event->globalPos();
+  showContextMenu(at, nullptr);
+}
+
+void TForm1::showContextMenu(const QPoint &globalPosition, QLineEdit *edit) {
+  std::unique_ptr<QMenu> menu;
+  if (edit != nullptr) {
+    menu.reset(edit->createStandardContextMenu());
+    menu->addSeparator();
+  } else {
+    menu = std::make_unique<QMenu>(this);
+  }
+  menu->addAction(comparisonAction_);
+  menu->exec(globalPosition);
+}
+
+void TForm1::contextMenuForFocus() {
+  QWidget *target = focusWidget() != nullptr ? focusWidget() : this;
+  const QPoint at = target->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QCoreApplication::sendEvent(target, &event);
 }

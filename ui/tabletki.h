@@ -9,7 +9,8 @@
 // when the program started (and again when the regional settings change). A
 // text that is no integer goes to the error display, values out of range
 // emit inputOutOfRange(), and then no label changes. Nothing is kept between
-// presses.
+// presses. A successful press also emits calculated() with the four texts,
+// for the comparison window.
 //
 // Its controls (tabletki.ui), by role:
 //   Edit1 price of one unit of ore        Label1 its caption
@@ -30,7 +31,12 @@
 //     Label16 verdict                     Label15 heading (red)
 //   Label5, Label6 instruction and joke; Label20 note on Soulshots (navy);
 //   Bevel1 the box round the results.
+// Its context menu (right button, the Menu key or Shift+F10 anywhere in it,
+// the edits' own commands included) and the shortcut comparisonShortcut open
+// the comparison of every shot type.
 
+#include <QKeySequence>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -40,6 +46,9 @@
 #include "ui/platform/DecimalSeparator.h"
 
 class AutoSizeLabel;
+class QAction;
+class QContextMenuEvent;
+class QLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -58,17 +67,39 @@ public:
   // The designed position of the window's frame on the screen.
   static constexpr QPoint designedPosition{211, 266};
 
+  // Opens the comparison of every shot type: its window is due, or due on top
+  // (comparisonRequested()). The context menu's item and comparisonShortcut
+  // call it; so may any other way of asking, such as a system menu item.
+  void showComparison();
+  // The text of the context menu's item, and its shortcut, which no control
+  // of the window uses.
+  static QString comparisonItemText();
+  static inline const QKeySequence comparisonShortcut{Qt::CTRL | Qt::Key_T};
+
 signals:
   // A calculation's values were out of range; the input error window is due.
   void inputOutOfRange();
   // "Шеф-повары" was pressed; the about window is due.
   void aboutRequested();
+  // The comparison window is due.
+  void comparisonRequested();
+  // A calculation succeeded for these four texts (ore, crystal, count,
+  // selling price, as entered), its numbers shown with `separator`.
+  void calculated(const QStringList &inputTexts, char32_t separator);
+
+protected:
+  void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
   void Button1Click();
   void Button2Click();
   void Button3Click();
   void Button4Click();
+  // The context menu at `globalPosition`: `edit`'s own commands, if it is an
+  // edit's, then the comparison.
+  void showContextMenu(const QPoint &globalPosition, QLineEdit *edit);
+  // What the Menu key does, for Shift+F10: the focused control's context menu.
+  void contextMenuForFocus();
 
   std::unique_ptr<Ui::TForm1> ui_;
   RegionalDecimalSeparator decimalSeparator_;
@@ -76,4 +107,5 @@ private:
   // bound by their "result" property in tabletki.ui.
   std::array<AutoSizeLabel *, ResultLines.size()> resultLabels_{};
   AutoSizeLabel *verdictLabel_ = nullptr;
+  QAction *comparisonAction_ = nullptr;
 };

@@ -48,3 +48,9 @@ inline const QString colouredLabel = QStringLiteral("Label1");
 
 // The widget inside a window's margin that holds its controls.
 inline const QString clientAreaName = QStringLiteral("clientArea");
+
+// The comparison window's controls.
+namespace compare {
+inline const QString valuesLine = QStringLiteral("Label1");
+inline const QString table = QStringLiteral("Table1");
+} // namespace compare

@@ -28,11 +28,14 @@ protected:
     QTest::newRow("both small windows") << QStringList{"About", "Er"} << QStringList{"Form1", "About", "Er"};
     QTest::newRow("main window between them")
         << QStringList{"Er", "Form1", "About"} << QStringList{"Er", "Form1", "About"};
+    QTest::newRow("comparison window on top") << QStringList{"Compare"} << QStringList{"Form1", "Compare"};
+    QTest::newRow("all four, main window second")
+        << QStringList{"Compare", "About", "Form1", "Er"} << QStringList{"Compare", "About", "Form1", "Er"};
   }
   void checkRestoreKeepsTheStacking(StackingReader stacking) const {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, stacked);
-    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About()};
+    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About(), &windows->Compare()};
     for (const QString &name : opened) {
       QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
       showWindow(window);

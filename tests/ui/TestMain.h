@@ -66,7 +66,15 @@ protected:
     QTest::mouseClick(control(form1::aboutButton), Qt::LeftButton);
     return &windows->About();
   }
-  QWidget *openSmallWindow(const QString &name) const { return name == u"Er" ? openEr() : openAbout(); }
+  // Opens the comparison window by its shortcut, from wherever the focus is
+  // in the main window.
+  QWidget *openCompare() const {
+    QTest::keyClick(&windows->Form1, Qt::Key_T, Qt::ControlModifier);
+    return &windows->Compare();
+  }
+  QWidget *openSmallWindow(const QString &name) const {
+    return name == u"Er" ? openEr() : name == u"Compare" ? openCompare() : openAbout();
+  }
 
   std::unique_ptr<ProgramWindows> windows;
 };

@@ -3,7 +3,8 @@
 
 Run by atspi_test.sh, which starts the program on a private display with an
 accessibility bus. Argument: "main" checks the main window, "alert" the error
-display (which the script opens first). Prints each failed check and exits 1
+display (which the script opens first), "compare" the comparison window
+(opened after a calculation with 100, 3000, 300 and 30). Prints each failed check and exits 1
 if there was one.
 """
 import sys
@@ -85,9 +86,42 @@ def check_alert(app):
         check("alert is active", has(alert, pyatspi.STATE_ACTIVE), True)
 
 
+# The comparison's headings and the first rows' types at 100, 3000, 300, 30.
+COMPARE_HEADINGS = ["Тип таблеток", "Blessed", "Себестоимость", "Руды", "Кристаллов", "Стоимость всех",
+                    "Навар", "Диагноз", "Безубыточная цена"]
+
+
+def check_compare(app):
+    for _ in range(50):
+        tables = [n for n in nodes(app) if n.getRoleName() == "table"]
+        if tables and tables[0].queryTable().nRows > 0:
+            break
+        time.sleep(0.1)
+    check("tables", len(tables), 1)
+    if not tables:
+        return
+    table = tables[0]
+    check("table name", table.name, "Все типы таблеток")
+    check("table description starts with the values", table.description.startswith("Посчитано для: руда по 100,"),
+          True)
+    cells = table.queryTable()
+    check("rows", cells.nRows, 15)
+    check("columns", cells.nColumns, len(COMPARE_HEADINGS))
+    headers = []
+    for column in range(cells.nColumns):
+        header = cells.getColumnHeader(column)
+        headers.append(header.name if header is not None else None)
+    check("column headers", headers, COMPARE_HEADINGS)
+    first = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+    check("first row", first[:3], ["SS C-grade", "нет", "11.6666666666667"])
+    check("first row's profit", first[6], "5500")
+    windows = [n for n in app if n is not None and n.name == "Все типы таблеток"]
+    check("comparison window is active", bool(windows) and has(windows[0], pyatspi.STATE_ACTIVE), True)
+
+
 def main():
     app = program()
-    {"main": check_main, "alert": check_alert}[sys.argv[1]](app)
+    {"main": check_main, "alert": check_alert, "compare": check_compare}[sys.argv[1]](app)
     for failure in failures:
         print(f"FAIL: {failure}")
     if not failures:

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Starts the program (its path is the argument) on a private Xvfb with openbox
 # and an accessibility bus, and asks atspi_check.py what a screen reader
-# learns of the main window and of the error display. Exits 77, which CTest
+# learns of the main window, of the error display and of the comparison window. Exits 77, which CTest
 # counts as skipped, when a tool it needs is missing.
 set -euo pipefail
 
@@ -37,5 +37,18 @@ status=0
 window=$(xdotool search --sync --onlyvisible --name '^Morvane II' | head -n1)
 xdotool mousemove --sync --window "$window" 181 225 click 1
 "$python" "$here/atspi_check.py" alert || status=1
+# The comparison after a calculation: the box answered, the four fields
+# filled from Edit1 (centred at 325, 95 with the margin) by Tab, the
+# calculate button pressed, and the window opened by its shortcut.
+xdotool key --window "$window" Return
+sleep 0.3
+xdotool mousemove --sync --window "$window" 325 95 click 1
+xdotool type --delay 20 '100'
+xdotool key Tab type --delay 20 '3000'
+xdotool key Tab type --delay 20 '300'
+xdotool key Tab type --delay 20 '30'
+xdotool mousemove --sync --window "$window" 181 225 click 1
+xdotool key ctrl+t
+"$python" "$here/atspi_check.py" compare || status=1
 [ "$status" -eq 0 ] || cat "$tmp/program.log"
 exit "$status"

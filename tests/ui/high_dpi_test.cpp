@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The windows on screens of 96 and 120 pixels per inch (the offscreen platform
 // set up so by CTest): the main window stays exactly as designed, indicators
-// and all, while the two small windows scale inside their fixed size.
+// and all, while the two small windows scale inside their fixed size and the
+// comparison window takes the scaled font.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTableView>
 
 #include "tests/ui/TestMain.h"
 #include "ui/platform/RadioGroup.h"
@@ -69,6 +73,29 @@ private slots:
     QCOMPARE(windows->About().font().pixelSize(), pixelHeight);
     QCOMPARE(windows->Er().size(), QSize(297, 83));
     QCOMPARE(windows->About().size(), QSize(307, 116));
+  }
+
+  // The comparison window, laid out rather than placed, takes the scaled font
+  // and sizes its rows and its first size by it: every column of everyday
+  // values in view.
+  void comparisonWindowScalesWithTheScreen() {
+    const QHash<int, int> pixelHeights{{96, 11}, {120, 14}};
+    if (!pixelHeights.contains(screenPixelsPerInch())) {
+      QSKIP("a screen of 96 or 120 pixels per inch only; CTest configures them");
+    }
+    TCompare &compare = windows->Compare();
+    QCOMPARE(compare.font().pixelSize(), pixelHeights.value(screenPixelsPerInch()));
+    auto *table = findControl<QTableView>(compare, compare::table);
+    QVERIFY(table->verticalHeader()->defaultSectionSize() > QFontMetrics(compare.font()).height());
+    control<QLineEdit>(form1::orePrice)->setText(QStringLiteral("100"));
+    control<QLineEdit>(form1::crystalPrice)->setText(QStringLiteral("3000"));
+    control<QLineEdit>(form1::shotCount)->setText(QStringLiteral("300"));
+    control<QLineEdit>(form1::sellPrice)->setText(QStringLiteral("30"));
+    QTest::mouseClick(control(form1::calculateButton), Qt::LeftButton);
+    compare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+    QVERIFY(table->verticalHeader()->length() <= table->viewport()->height());
   }
 };
 

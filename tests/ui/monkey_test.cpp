@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // A monkey test of the real windows: a seeded random sequence of clicks, keys,
-// typing, pastes and window manager requests on the three windows and the
+// typing, pastes and window manager requests on the four windows and the
 // error message box, with the program's rules checked after every step:
 //  - the program is alive (the main window is shown unless the step ended the
 //    program the way a user ends it, and then it starts afresh);
 //  - the result labels change only by a successful calculation, and then hold
 //    what CalculateBatch gives for the inputs shown at the press; a failed one
 //    shows the message box or the input error window instead;
+//  - the comparison window, open or hidden, shows calc/'s comparison for the
+//    inputs of the last successful calculation, and before the first one no
+//    rows;
 //  - the main window's client area stays 611 x 243;
-//  - there is at most one input error window, one about window and one
-//    message box, and no other window.
+//  - there is at most one input error window, one about window, one
+//    comparison window and one message box, and no other window.
 //
 // The message box runs its own event loop, so the actions go on from a timer
 // inside that loop until one of them answers the box. Every input goes through
@@ -34,6 +37,7 @@
 // bounds the time spent, 120 by default). TABLETKI_MONKEY_TRACE=1 prints
 // every action as it is performed.
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -46,6 +50,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -65,8 +70,10 @@
 
 #include "calc/batch.h"
 #include "calc/format.h"
+#include "calc/strtoint.h"
 #include "calc/texts.h"
 #include "tests/common/Seed.h"
+#include "tests/ui/Comparison.h"
 #include "tests/ui/TestMain.h"
 #include "tests/ui/monkey/ActionLog.h"
 #include "tests/ui/monkey/Child.h"
@@ -97,7 +104,7 @@ using monkey::Watchdog;
 using monkey::Weighted;
 using monkey::writeRecords;
 
-enum class Win { Form1, Er, About, Box };
+enum class Win { Form1, Er, About, Box, Compare };
 
 const char *nameOf(Win window) {
   switch (window) {
@@ -109,6 +116,8 @@ const char *nameOf(Win window) {
     return "About";
   case Win::Box:
     return "box";
+  case Win::Compare:
+    return "Compare";
   }
   return "?";
 }
@@ -321,6 +330,8 @@ private:
       return &windows_->About();
     case Win::Box:
       return QApplication::activeModalWidget();
+    case Win::Compare:
+      return &windows_->Compare();
     }
     return nullptr;
   }
@@ -375,6 +386,7 @@ private:
   void noteBox(QWidget *box);
   Inputs inputsShown() const;
   QStringList labelsShown() const;
+  QList<QStringList> comparisonShown() const;
   void fail(const QString &check, const QString &detail);
 
   Source next_;
@@ -385,6 +397,7 @@ private:
   std::optional<Press> press_;
   QList<QPointer<QWidget>> boxesSeen_;
   QStringList expectedLabels_;
+  QList<QStringList> expectedComparison_; // its rows, then the line above them
   std::optional<Failure> failure_;
   Counts counts_;
   char32_t separator_ = separatorInUse();
@@ -401,6 +414,7 @@ void Monkey::startProgram() {
   connect(control<QPushButton>(form1::quitButton), &QPushButton::clicked, this,
           [this] { endExpected_ = true; });
   expectedLabels_ = startLabels();
+  expectedComparison_.clear();
   press_.reset();
   windows_->Form1.show();
   if (!QTest::qWaitForWindowActive(&windows_->Form1)) {
@@ -418,7 +432,7 @@ void Monkey::stopProgram() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QWidget *top : QApplication::topLevelWidgets()) {
     if (top->inherits("TForm1") || top->inherits("TEr") || top->inherits("TAbout") ||
-        qobject_cast<QDialog *>(top) != nullptr) {
+        top->inherits("TCompare") || qobject_cast<QDialog *>(top) != nullptr) {
       delete top;
     }
   }
@@ -645,6 +659,40 @@ Inputs Monkey::inputsShown() const {
   return inputs;
 }
 
+// The comparison window's rows, cell by cell, then its line above them; the
+// line alone before the first calculation.
+QList<QStringList> Monkey::comparisonShown() const {
+  const auto *table = windows_->Compare().findChild<QTableView *>(compare::table);
+  QList<QStringList> rows = shownCells(*table->model());
+  if (!rows.isEmpty()) {
+    rows.append({windows_->Compare().findChild<QLabel *>(compare::valuesLine)->text()});
+  }
+  return rows;
+}
+
+// What the comparison window must show after a successful calculation with
+// these texts: calc/'s rows, then the values line.
+QList<QStringList> expectedComparison(const QStringList &texts, char32_t separator) {
+  QList<QStringList> rows = calcComparisonRows(texts, separator);
+  if (rows.isEmpty()) {
+    return {{QStringLiteral("calc/ compares nothing for these texts")}};
+  }
+  QStringList values;
+  for (const QString &text : texts) {
+    const QByteArray utf8 = text.toUtf8();
+    std::int32_t value = 0;
+    if (!utf8.isEmpty() &&
+        !TryStrToInt(std::string_view(utf8.constData(), std::size_t(utf8.size())), value)) {
+      return {{QStringLiteral("a successful calculation with a text that does not convert")}};
+    }
+    values.append(QString::number(value));
+  }
+  rows.append({translatedText("TCompare",
+                              "Посчитано для: руда по %1, кристалл по %2, таблеток %3, продажа по %4 аден")
+                   .arg(values[0], values[1], values[2], values[3])});
+  return rows;
+}
+
 QStringList Monkey::labelsShown() const {
   QStringList labels;
   for (const QString &name : resultLabels) {
@@ -723,6 +771,14 @@ void Monkey::pressDone() {
       expectedLabels_.append(text(result->*line.Member));
     }
     expectedLabels_.append(translatedText(VerdictText(result->Verdict)));
+    expectedComparison_ = expectedComparison(press.inputs.texts, separator_);
+    if (comparisonShown() != expectedComparison_) {
+      fail(QStringLiteral("comparison"), QStringLiteral("%1: the comparison window shows %2 rows, first %3")
+                                             .arg(inputs)
+                                             .arg(comparisonShown().size())
+                                             .arg(comparisonShown().value(0).join(u'|')));
+      return;
+    }
     if (labels != expectedLabels_) {
       fail(QStringLiteral("labels"), QStringLiteral("%1: shown %2, expected %3")
                                          .arg(inputs, labels.join(u'|'), expectedLabels_.join(u'|')));
@@ -813,14 +869,22 @@ void Monkey::checkStep() {
          QStringLiteral("the results changed without a calculation: ") + labelsShown().join(u'|'));
     return;
   }
+  if (!press_ && comparisonShown() != expectedComparison_) {
+    fail(QStringLiteral("comparison"), QStringLiteral("the comparison changed without a calculation: %1 rows")
+                                           .arg(comparisonShown().size()));
+    return;
+  }
   int ers = 0;
   int abouts = 0;
+  int comparisons = 0;
   int modals = 0;
   for (QWidget *top : QApplication::topLevelWidgets()) {
     if (top->inherits("TEr")) {
       ++ers;
     } else if (top->inherits("TAbout")) {
       ++abouts;
+    } else if (top->inherits("TCompare")) {
+      ++comparisons;
     } else if (top->isVisible()) {
       if (top->isModal() && boxesSeen_.contains(top)) {
         ++modals;
@@ -832,11 +896,12 @@ void Monkey::checkStep() {
       }
     }
   }
-  if (ers > 1 || abouts > 1 || modals > 1) {
+  if (ers > 1 || abouts > 1 || comparisons > 1 || modals > 1) {
     fail(QStringLiteral("windows"),
-         QStringLiteral("%1 input error windows, %2 about windows, %3 message boxes")
+         QStringLiteral("%1 input error windows, %2 about windows, %3 comparison windows, %4 message boxes")
              .arg(ers)
              .arg(abouts)
+             .arg(comparisons)
              .arg(modals));
   }
 }
@@ -894,14 +959,15 @@ const std::vector<Weighted<Draw>> mainWindowClicks{
      }},
 };
 
-enum class Aim { InputErrorWindow, AboutWindow, MainWindow };
+enum class Aim { InputErrorWindow, AboutWindow, ComparisonWindow, MainWindow };
 
 // Which window a click aims at, out of 100; a secondary window that is not
 // shown leaves the click to the main window.
 const std::vector<Weighted<Aim>> clickAims{
     {15, Aim::InputErrorWindow},
     {15, Aim::AboutWindow},
-    {70, Aim::MainWindow},
+    {10, Aim::ComparisonWindow},
+    {60, Aim::MainWindow},
 };
 
 struct KeyPress {
@@ -910,19 +976,36 @@ struct KeyPress {
 };
 
 const std::vector<Weighted<KeyPress>> keyPresses{
-    {16, {Qt::Key_Tab, Qt::NoModifier}},      {10, {Qt::Key_Backtab, Qt::ShiftModifier}},
-    {5, {Qt::Key_Left, Qt::NoModifier}},      {5, {Qt::Key_Right, Qt::NoModifier}},
-    {5, {Qt::Key_Up, Qt::NoModifier}},        {5, {Qt::Key_Down, Qt::NoModifier}},
-    {8, {Qt::Key_Return, Qt::NoModifier}},    {3, {Qt::Key_Enter, Qt::KeypadModifier}},
-    {10, {Qt::Key_Space, Qt::NoModifier}},    {3, {Qt::Key_Escape, Qt::NoModifier}},
-    {5, {Qt::Key_Backspace, Qt::NoModifier}}, {3, {Qt::Key_Delete, Qt::NoModifier}},
-    {3, {Qt::Key_Home, Qt::NoModifier}},      {3, {Qt::Key_End, Qt::NoModifier}},
-    {8, {Qt::Key_A, Qt::ControlModifier}},    {2, {Qt::Key_C, Qt::ControlModifier}},
-    {2, {Qt::Key_X, Qt::ControlModifier}},    {3, {Qt::Key_V, Qt::ControlModifier}},
-    {3, {Qt::Key_Z, Qt::ControlModifier}},    {1, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
-    {1, {Qt::Key_Insert, Qt::ShiftModifier}}, {2, {Qt::Key_Left, Qt::ShiftModifier}},
-    {2, {Qt::Key_End, Qt::ShiftModifier}},    {1, {Qt::Key_F1, Qt::NoModifier}},
-    {1, {Qt::Key_Tab, Qt::ControlModifier}},  {1, {Qt::Key_Return, Qt::AltModifier}},
+    {16, {Qt::Key_Tab, Qt::NoModifier}},
+    {10, {Qt::Key_Backtab, Qt::ShiftModifier}},
+    {5, {Qt::Key_Left, Qt::NoModifier}},
+    {5, {Qt::Key_Right, Qt::NoModifier}},
+    {5, {Qt::Key_Up, Qt::NoModifier}},
+    {5, {Qt::Key_Down, Qt::NoModifier}},
+    {8, {Qt::Key_Return, Qt::NoModifier}},
+    {3, {Qt::Key_Enter, Qt::KeypadModifier}},
+    {10, {Qt::Key_Space, Qt::NoModifier}},
+    {3, {Qt::Key_Escape, Qt::NoModifier}},
+    {5, {Qt::Key_Backspace, Qt::NoModifier}},
+    {3, {Qt::Key_Delete, Qt::NoModifier}},
+    {3, {Qt::Key_Home, Qt::NoModifier}},
+    {3, {Qt::Key_End, Qt::NoModifier}},
+    {8, {Qt::Key_A, Qt::ControlModifier}},
+    {2, {Qt::Key_C, Qt::ControlModifier}},
+    {2, {Qt::Key_X, Qt::ControlModifier}},
+    {3, {Qt::Key_V, Qt::ControlModifier}},
+    {3, {Qt::Key_Z, Qt::ControlModifier}},
+    {1, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+    {1, {Qt::Key_Insert, Qt::ShiftModifier}},
+    {2, {Qt::Key_Left, Qt::ShiftModifier}},
+    {2, {Qt::Key_End, Qt::ShiftModifier}},
+    {1, {Qt::Key_F1, Qt::NoModifier}},
+    {1, {Qt::Key_Tab, Qt::ControlModifier}},
+    {1, {Qt::Key_Return, Qt::AltModifier}},
+    // The comparison window's shortcut; in that window Ctrl+C, Escape and the
+    // arrows above copy, close and move.
+    {4, {Qt::Key_T, Qt::ControlModifier}},
+    {1, {Qt::Key_Down, Qt::ShiftModifier}},
 };
 
 // The keys that answer a message box, or try to; drawn alike.
@@ -960,8 +1043,9 @@ const std::vector<QString> junk{
     "\U0001F600", "сто",         "\u0661\u0662", "\uFF11",  "\u00A05",    "e",          "NaN"};
 
 const std::vector<Weighted<Win>> titleBarWindows{
-    {40, Win::Er},
-    {40, Win::About},
+    {30, Win::Er},
+    {30, Win::About},
+    {20, Win::Compare},
     {20, Win::Form1},
 };
 
@@ -1046,6 +1130,7 @@ Action Monkey::fillField(Random &random) {
 Action Monkey::clickControl(Random &random) {
   const bool erUp = windows_->Er().isVisible();
   const bool aboutUp = windows_->About().isVisible();
+  const bool compareUp = windows_->Compare().isVisible();
   Action action;
   switch (pickWeighted(random, clickAims)) {
   case Aim::InputErrorWindow:
@@ -1059,6 +1144,12 @@ Action Monkey::clickControl(Random &random) {
     if (aboutUp) {
       anywhere(random, action, Win::About,
                random.percent(70) ? smallWindow::hideButton : labelNamed(random.below(5) + 1));
+      return action;
+    }
+    break;
+  case Aim::ComparisonWindow:
+    if (compareUp) {
+      anywhere(random, action, Win::Compare, random.percent(85) ? compare::table : compare::valuesLine);
       return action;
     }
     break;
@@ -1127,7 +1218,8 @@ Action Monkey::closeSecondaryWindow(Random &random) {
     action.kind = Kind::AltF4;
   } else {
     action.kind = Kind::Activate;
-    action.window = random.percent(50) ? Win::Er : Win::About;
+    const int pick = random.below(3);
+    action.window = pick == 0 ? Win::Er : pick == 1 ? Win::About : Win::Compare;
   }
   return action;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Only the main window has a taskbar entry: the window manager is asked to
-// leave the two small windows out, every time they are shown. Needs a real X
-// display with a window manager; taskbar_test.sh gives it one under Xvfb.
+// leave the other windows out, every time they are shown. The comparison
+// window opens beside the main window, frames and all. Needs a real X display
+// with a window manager; taskbar_test.sh gives it one under Xvfb.
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -114,6 +116,40 @@ private slots:
     windows->Form1.activateWindow();
     openEr();
     QTRY_COMPARE(taskbarState(er), QStringLiteral("no taskbar entry"));
+  }
+
+  // The comparison window opens beside the main window's frame, level with
+  // its top, on the side with room, and wholly on the screen; it has no
+  // taskbar entry either. The screen (1024 pixels wide) has room beside the
+  // main window only for a narrow one, so it is made narrow first.
+  void comparisonOpensBesideTheMainWindow_data() {
+    QTest::addColumn<int>("mainLeft");
+    QTest::addColumn<bool>("right"); // opens to the right of the main window
+    QTest::newRow("room on the right") << 0 << true;
+    QTest::newRow("room on the left only") << 400 << false;
+  }
+  void comparisonOpensBesideTheMainWindow() {
+    QFETCH(int, mainLeft);
+    QFETCH(bool, right);
+
+    QWidget &main = windows->Form1;
+    main.move(mainLeft, 100);
+    QTRY_COMPARE(main.frameGeometry().topLeft(), QPoint(mainLeft, 100));
+    QWidget &compare = windows->Compare();
+    compare.resize(300, 250);
+    QVERIFY(openCompare() == &compare);
+    QVERIFY(QTest::qWaitForWindowActive(&compare));
+    const QRect mainFrame = main.frameGeometry();
+    // The window manager may still be placing the frame.
+    QTRY_COMPARE(compare.frameGeometry().top(), mainFrame.top());
+    if (right) {
+      QTRY_COMPARE(compare.frameGeometry().left(), mainFrame.right() + 1);
+    } else {
+      QTRY_COMPARE(compare.frameGeometry().right(), mainFrame.left() - 1);
+    }
+    QVERIFY(compare.screen()->availableGeometry().contains(compare.frameGeometry()));
+    QCOMPARE(compare.size(), QSize(300, 250));
+    QTRY_COMPARE(taskbarState(&compare), QStringLiteral("no taskbar entry"));
   }
 
   // A minimize and restore keeps the stacking (tests/ui/Stacking.h).

@@ -5,7 +5,7 @@
 // test carries the program's resources); the secondary windows belong to a
 // hidden window, so the main window can cover them; they hide while the main
 // window is minimized, and a restore brings them back in their former
-// stacking.
+// stacking. The comparison window opens beside the main window.
 
 #include <QWindow>
 
@@ -151,6 +151,36 @@ private slots:
     windows->Form1.showNormal();
     QTRY_VERIFY(IsWindowVisible(handleOf(er)));
     QVERIFY(!er->isMinimized());
+  }
+
+  // The comparison window joins them: no taskbar entry, owned by the hidden
+  // window, opened beside the main window's frame, level with its top, and
+  // hidden while the main window is minimized. Made narrow, so the screen
+  // has room for it on the right.
+  void comparisonWindowJoinsTheOthers() {
+    QWidget &main = windows->Form1;
+    main.move(0, 100);
+    QTRY_COMPARE(main.frameGeometry().topLeft(), QPoint(0, 100));
+    QWidget &compare = windows->Compare();
+    compare.resize(300, 250);
+    QVERIFY(openCompare() == &compare);
+    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QCOMPARE(taskbarState(&compare), QStringLiteral("no taskbar entry"));
+    const HWND owner = GetWindow(handleOf(&compare), GW_OWNER);
+    QVERIFY(owner != nullptr);
+    QVERIFY(owner != handleOf(&main));
+    // The frames as Qt gives them, which leave out the resizing borders
+    // that Windows 10 draws invisible (wine draws them, so there the two
+    // borders overlap).
+    QTRY_COMPARE(compare.frameGeometry().topLeft(),
+                 QPoint(main.frameGeometry().right() + 1, main.frameGeometry().top()));
+    QCOMPARE(compare.size(), QSize(300, 250));
+
+    main.showMinimized();
+    QTRY_VERIFY(!IsWindowVisible(handleOf(&compare)));
+    main.showNormal();
+    QTRY_VERIFY(IsWindowVisible(handleOf(&compare)));
+    QVERIFY(!compare.isMinimized());
   }
 
   // A minimize and restore keeps the stacking (tests/ui/Stacking.h).

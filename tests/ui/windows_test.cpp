@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Showing, hiding, closing, moving, sizing and minimizing the three windows,
+// Showing, hiding, closing, moving, sizing and minimizing the four windows,
 // with the secondary windows opened the way the user opens them.
 //
 // The offscreen platform has no window manager: raise() is a no-op there, so
@@ -46,6 +46,9 @@ class WindowsTest : public WindowsFixture {
     if (name == u"About") {
       return &windows->About();
     }
+    if (name == u"Compare") {
+      return &windows->Compare();
+    }
     return &windows->Form1;
   }
   // The button of the main window that opens a secondary window.
@@ -62,6 +65,7 @@ private slots:
     QVERIFY(windows->Form1.isVisible());
     QVERIFY(!windows->Er().isVisible());
     QVERIFY(!windows->About().isVisible());
+    QVERIFY(!windows->Compare().isVisible());
     QCOMPARE(visibleTopLevelCount(), 1);
   }
 
@@ -73,10 +77,11 @@ private slots:
     QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&windows->Form1});
     windows->Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows->Form1));
-    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 3);
+    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 4);
     QVERIFY(!windows->Er().isVisible());
     QVERIFY(!windows->About().isVisible());
-    QCOMPARE(QApplication::topLevelWidgets().size(), 3);
+    QVERIFY(!windows->Compare().isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), 4);
   }
 
   // A secondary window opens active with its button focused; hidden by its
@@ -123,6 +128,8 @@ private slots:
     QTest::newRow("About, open") << "About" << false;
     QTest::newRow("Er, minimized") << "Er" << true;
     QTest::newRow("About, minimized") << "About" << true;
+    QTest::newRow("Compare, open") << "Compare" << false;
+    QTest::newRow("Compare, minimized") << "Compare" << true;
   }
   void openingAgainReusesTheWindow() {
     QFETCH(QString, name);
@@ -171,6 +178,7 @@ private slots:
     QTest::newRow("Свалить") << QStringList() << true;
     QTest::newRow("Свалить, Er and About open") << QStringList{"Er", "About"} << true;
     QTest::newRow("close(), Er and About open") << QStringList{"Er", "About"} << false;
+    QTest::newRow("close(), all open") << QStringList{"Er", "About", "Compare"} << false;
   }
   void closingTheMainWindowEndsTheProgram() {
     QFETCH(QStringList, opened);
@@ -248,6 +256,8 @@ private slots:
     QTest::newRow("nothing open") << QStringList();
     QTest::newRow("About open") << QStringList{"About"};
     QTest::newRow("Er and About open") << QStringList{"Er", "About"};
+    QTest::newRow("Compare open") << QStringList{"Compare"};
+    QTest::newRow("all open") << QStringList{"About", "Compare", "Er"};
   }
   void minimizingTheMainWindowTakesTheOthers() {
     QFETCH(QStringList, opened);
@@ -257,10 +267,12 @@ private slots:
     for (const QString &name : opened) {
       top = open(name);
     }
-    const auto states = [this] { return QStringList{stateOf(&windows->Er()), stateOf(&windows->About())}; };
+    const auto states = [this] {
+      return QStringList{stateOf(&windows->Er()), stateOf(&windows->About()), stateOf(&windows->Compare())};
+    };
     const auto expected = [&opened](const QString &openState) {
       QStringList list;
-      for (const char *name : {"Er", "About"}) {
+      for (const char *name : {"Er", "About", "Compare"}) {
         list.append(QString::fromLatin1(name) + u' ' +
                     (opened.contains(QString::fromLatin1(name)) ? openState : QStringLiteral("hidden")));
       }
