@@ -23,6 +23,7 @@
 #include "ui/platform/AutoSizeLabel.h"
 #include "ui/platform/ErrorDisplay.h"
 #include "ui/platform/KeyboardNavigator.h"
+#include "ui/platform/NativeWindow.h"
 #include "ui/platform/UnscaledStyle.h"
 #include "ui/platform/WindowIcon.h"
 #include "ui_tabletki.h"
@@ -125,6 +126,9 @@ TForm1::TForm1(RegionalDecimalSeparator::Source separator, QWidget *parent)
   comparisonAction_->setShortcut(comparisonShortcut);
   connect(comparisonAction_, &QAction::triggered, this, &TForm1::showComparison);
   addAction(comparisonAction_);
+  // On Windows the same command in the system menu (Alt+Space), where classic
+  // Windows tools put their own.
+  addSystemMenuCommand(this, comparisonItemText(), comparisonShortcut, [this] { showComparison(); });
   auto *menuKey = new QAction(this);
   menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
   connect(menuKey, &QAction::triggered, this, &TForm1::contextMenuForFocus);

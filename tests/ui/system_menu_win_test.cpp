@@ -4,7 +4,8 @@
 // after a separator, with its shortcut after a tab; choosing it, by a message
 // as the menus send it or by Alt+Space and the keyboard, runs it once; the
 // system's own commands still work; and the command stays through what the
-// window goes through.
+// window goes through. The main window's command is the program's own, which
+// opens the comparison window.
 
 #include <iterator>
 #include <vector>
@@ -83,8 +84,7 @@ private slots:
   void init() {
     runs = 0;
     QVERIFY(startWindows());
-    addSystemMenuCommand(&windows->Form1, compareText, QKeySequence(Qt::CTRL | Qt::Key_K),
-                         [this] { ++runs; });
+    connect(&windows->Form1, &TForm1::comparisonRequested, this, [this] { ++runs; });
   }
   void cleanup() { stopWindows(); }
 
@@ -174,6 +174,7 @@ private slots:
       PostMessageW(handle, WM_SYSCOMMAND, command, 0);
     }
     QTRY_COMPARE(runs, 1);
+    QTRY_VERIFY(windows->Compare().isVisible());
     QTest::qWait(200);
     QCOMPARE(runs, 1);
     QVERIFY(windows->Form1.isVisible());
@@ -255,9 +256,9 @@ private slots:
     }
     QCOMPARE(handleOf(&form), handle);
     const QStringList items = menuItems(systemMenu(&form));
-    QCOMPARE(items.mid(items.size() - 2), QStringList({separator, compareText + "\tCtrl+K"}));
+    QCOMPARE(items.mid(items.size() - 2), QStringList({separator, compareText + "\tCtrl+T"}));
     // Once, after one separator.
-    QCOMPARE(items.count(compareText + "\tCtrl+K"), 1);
+    QCOMPARE(items.count(compareText + "\tCtrl+T"), 1);
     QVERIFY(items[items.size() - 3] != separator);
     PostMessageW(handle, WM_SYSCOMMAND, lastCommand(systemMenu(&form)), 0);
     QTRY_COMPARE(runs, 1);
