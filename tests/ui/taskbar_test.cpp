@@ -145,7 +145,9 @@ private slots:
     QTest::addColumn<QStringList>("stacked");
     QTest::addColumn<QStringList>("restore");
     const QStringList taskbar{"windowactivate", "WINDOW"};
-    const QStringList altTab{"key", "alt+Tab"};
+    // Alt held until openbox has taken the keyboard for its switcher, which
+    // switches when Alt is let go.
+    const QStringList altTab{"keydown", "alt", "key", "Tab", "sleep", "0.3", "keyup", "alt"};
     for (const auto &[how, restore] : {std::pair{"taskbar", taskbar}, std::pair{"Alt+Tab", altTab}}) {
       for (const StackingCase &row : stackingCases) {
         QTest::addRow("%s, restored by %s", row.tag, how) << row.opened << row.stacked << restore;
