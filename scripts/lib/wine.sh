@@ -66,11 +66,11 @@ wine_make_prefix() {
   done
   mkdir -p "$(dirname "$WINEPREFIX")"
   if [ -n "$template" ]; then
-    (
-      if [ "$managed" = Y ]; then set -- --managed; else set --; fi
-      WINEPREFIX=$template
-      wine_make_prefix "$@"
-    ) || return 1
+    if [ "$managed" = Y ]; then
+      WINEPREFIX=$template wine_make_prefix --managed || return 1
+    else
+      WINEPREFIX=$template wine_make_prefix || return 1
+    fi
     (
       flock 9
       [ -f "$WINEPREFIX/.tabletki-ready" ] && exit 0
