@@ -12,12 +12,16 @@
 #                         started here, given through env: bash itself would
 #                         warn of a locale this system lacks (wine needs none
 #                         installed, it reads the name)
-#   wine_make_prefix [--managed]
+#   wine_make_prefix [--managed] [--from TEMPLATE]
 #                         makes the prefix once: wineboot, Managed=N (no two
 #                         seconds' wait for a window manager when a window is
 #                         destroyed; --managed leaves wine's default, for the
 #                         tests of a window manager's own moves) and wine's
-#                         fonts in C:\windows\Fonts
+#                         fonts in C:\windows\Fonts. With --from, TEMPLATE is
+#                         made so, once, and the prefix is a copy of it: a
+#                         second or two rather than ten, and its system32
+#                         (600 MB of DLLs that wine only reads) hard links
+#                         to the template's
 #   wine_start_session [SECONDS]
 #                         starts the prefix's wineserver, to stay SECONDS after
 #                         its last program ends (default: until wine_end), and
@@ -51,9 +55,34 @@ wine_path() { printf 'Z:%s' "${1//\//\\}"; }
 # The lock is file descriptor 9 in a subshell; no wine process may inherit it,
 # or a wineserver left running would hold it.
 wine_make_prefix() {
-  local managed=N
-  [ "${1:-}" != --managed ] || managed=Y
+  local managed=N template=
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --managed) managed=Y ;;
+      --from) template=${2:?wine_make_prefix: --from needs a template}; shift ;;
+      *) echo "wine_make_prefix: unknown option $1" >&2; return 2 ;;
+    esac
+    shift
+  done
   mkdir -p "$(dirname "$WINEPREFIX")"
+  if [ -n "$template" ]; then
+    if [ "$managed" = Y ]; then
+      WINEPREFIX=$template wine_make_prefix --managed || return 1
+    else
+      WINEPREFIX=$template wine_make_prefix || return 1
+    fi
+    (
+      flock 9
+      [ -f "$WINEPREFIX/.tabletki-ready" ] && exit 0
+      rm -rf "$WINEPREFIX"
+      mkdir -p "$WINEPREFIX/drive_c/windows"
+      cp -al "$template/drive_c/windows/system32" "$WINEPREFIX/drive_c/windows/"
+      (cd "$template" && tar --exclude=./drive_c/windows/system32 --exclude=./.tabletki-ready -cf - .) |
+        (cd "$WINEPREFIX" && tar -xf -)
+      touch "$WINEPREFIX/.tabletki-ready"
+    ) 9>"$WINEPREFIX.lock"
+    return
+  fi
   (
     flock 9
     [ -f "$WINEPREFIX/.tabletki-ready" ] && exit 0

@@ -3,8 +3,8 @@
 # Runs every test of the Windows build under wine64 through CTest, side by
 # side: the core's, the command line's and the windows' tests (on Qt's
 # offscreen platform in a wine prefix per locale, and those labelled
-# windows-platform in turn on private Xvfb displays; tests/windows/emulator.sh
-# is CTest's emulator), and what a user gets: the staged folder's command line
+# windows-platform on private Xvfb displays, three at a time;
+# tests/windows/emulator.sh is CTest's emulator), and what a user gets: the staged folder's command line
 # in cmd.exe, its manifests and the installer (tests/windows/). Then it ends
 # the wine sessions the tests left running.
 # Usage: scripts/windows/test.sh [CTEST_OPTION...]   (scripts/windows.sh --test

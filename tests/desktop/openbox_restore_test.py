@@ -1,37 +1,71 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The Windows program under a window manager (openbox), as a taskbar or a
-pager drives it: minimized with WM_CHANGE_STATE and restored with
-_NET_ACTIVE_WINDOW, the windows that were shown come back at their places
-(Windows' own frames, from window_list.exe), in their former stacking. Once
-with the main window alone, once with the input error window over it.
+"""The Windows program under a window manager (openbox), as a taskbar, a
+pager or the window switcher drives it: minimized with WM_CHANGE_STATE and
+restored with _NET_ACTIVE_WINDOW or by Alt+Tab (openbox's own switcher), the
+windows that were shown come back at their places (Windows' own frames, from
+window_list.exe), in their former stacking. With none, one or both of the
+small windows shown, and with the main window under or between them.
 
-Usage: openbox_restore_test.py PROGRAM.exe WINDOW_LIST.exe, on a display with
-openbox and with wine's environment set (wine_run.sh --display --wm does it).
+Usage: openbox_restore_test.py PROGRAM.exe WINDOW_LIST.exe [CASE], on a
+display with openbox and with wine's environment set (wine_run.sh --display
+--wm does it); CASE (a name that --cases prints) runs that case alone.
 """
 
+import os
 import subprocess
 import sys
 import time
 
+from desktop_cases import chosen_cases
+
 WINE = "/usr/lib/wine/wine64"
 MAIN = "Morvane II: Расчёт таблеток"
 ER = "Ошибка ввода данных"
+ABOUT = "Шеф-повары кухни Morvane 2"
+# The about button, from the main window's top left corner.
+ABOUT_BUTTON = (461, 248)
 
 
 def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def listing(window_list):
-    """The program's windows shown, top first: (title, frame)."""
-    run = subprocess.run([WINE, windows_path(window_list)], capture_output=True, timeout=30, check=True)
-    shown = []
-    for line in run.stdout.decode("utf-8").splitlines():
-        fields = line.split("\t")
-        if fields[0] == "window" and fields[1] in (MAIN, ER) and fields[2] != "minimized":
-            shown.append((fields[1], fields[3]))
-    return shown
+class Session:
+    def __init__(self, program, window_list):
+        self.program = program
+        self.window_list = window_list
+
+    def listing(self):
+        """The program's windows shown, top first: (title, frame)."""
+        run = subprocess.run([WINE, windows_path(self.window_list)], capture_output=True, timeout=30,
+                             check=True)
+        shown = []
+        for line in run.stdout.decode("utf-8").splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window" and fields[1] in (MAIN, ER, ABOUT) and fields[2] != "minimized":
+                shown.append((fields[1], fields[3]))
+        return shown
+
+    def titles(self):
+        return [title for title, _ in self.listing()]
+
+    def frame(self, title):
+        return [int(n) for n in dict(self.listing())[title].split(",")]
+
+    @staticmethod
+    def x_window(title):
+        """The X window of the program's window of that title, from the window
+        manager's list; wine gives the title in UTF-8 only as _NET_WM_NAME."""
+        def find():
+            clients = xprop("-root", "_NET_CLIENT_LIST").partition("#")[2]
+            for client in clients.replace(",", " ").split():
+                if xprop("-id", client, "_NET_WM_NAME").partition(" = ")[2] == f'"{title}"':
+                    return client
+            return None
+        if not wait_for(find, 30):
+            raise AssertionError(f"no X window titled {title}")
+        return find()
 
 
 def wait_for(condition, seconds=30):
@@ -40,51 +74,115 @@ def wait_for(condition, seconds=30):
         try:
             if condition():
                 return True
-        except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
+        except (subprocess.CalledProcessError, subprocess.TimeoutExpired, KeyError):
             pass
         time.sleep(0.3)
     return False
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout.split()
+    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
+                          check=True).stdout.split()
 
 
-def run_case(program, window_list, with_er):
-    session = subprocess.Popen([WINE, windows_path(program), "--language", "ru"], stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def xprop(*args):
+    # Under a UTF-8 locale, so that it writes the Cyrillic titles as they are.
+    return subprocess.run(["xprop", *args], capture_output=True, check=True,
+                          env=dict(os.environ, LC_ALL="C.UTF-8")).stdout.decode("utf-8").strip()
+
+
+# What a user does before the minimize; each returns a failure or None.
+def open_er(session):
+    # The focus starts in the first field; an ore price of 0 is out of range.
+    xdotool("key", "--delay", "100", "0", "Tab", "1", "Tab", "1", "Tab", "0", "Tab", "space")
+    if not wait_for(lambda: session.titles()[0] == ER):
+        return f"the input error window did not open on top: {session.listing()}"
+    return None
+
+
+def open_about(session):
+    left, top = session.frame(MAIN)[:2]
+    xdotool("mousemove", left + ABOUT_BUTTON[0], top + ABOUT_BUTTON[1], "click", "1")
+    if not wait_for(lambda: session.titles()[0] == ABOUT):
+        return f"the about window did not open on top: {session.listing()}"
+    return None
+
+
+def activate_er(session):
+    xdotool("windowactivate", "--sync", session.x_window(ER))
+    if not wait_for(lambda: session.titles()[0] == ER):
+        return f"the input error window did not come on top: {session.listing()}"
+    return None
+
+
+# Each case: its name, the steps, and the stacking they leave, top first.
+CASES = [
+    ("main window alone", [], [MAIN]),
+    ("input error window over the main window", [open_er], [ER, MAIN]),
+    ("about window over the main window", [open_about], [ABOUT, MAIN]),
+    ("both small windows over the main window", [open_er, open_about, activate_er], [ER, ABOUT, MAIN]),
+]
+# Open: with the main window between the small windows, it is raised over the
+# input error window while wine is restoring it, and openbox's wine moves it
+# far off its place. Run by its name; --cases leaves it out.
+OPEN_CASES = [
+    ("main window between the small windows", [open_er, open_about], [ABOUT, MAIN, ER]),
+]
+
+
+def restore_by_taskbar(main):
+    xdotool("windowactivate", main)
+
+
+def restore_by_alt_tab(_):
+    # Alt held until openbox has taken the keyboard for its switcher, which
+    # switches when Alt is let go.
+    xdotool("keydown", "alt", "key", "Tab", "sleep", "0.3", "keyup", "alt")
+
+
+RESTORES = [("_NET_ACTIVE_WINDOW", restore_by_taskbar), ("Alt+Tab", restore_by_alt_tab)]
+
+
+def run_case(session, steps, stacking):
+    program = subprocess.Popen([WINE, windows_path(session.program), "--language", "ru"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     try:
-        if not wait_for(lambda: [t for t, _ in listing(window_list)] == [MAIN], 60):
+        if not wait_for(lambda: session.titles() == [MAIN], 60):
             return "the main window never showed"
-        main = xdotool("search", "--sync", "--name", "^Morvane II")[0]
+        main = session.x_window(MAIN)
         xdotool("windowactivate", "--sync", main)
-        if with_er:
-            # The focus starts in the first field; an ore price of 0 is out of range.
-            xdotool("key", "--delay", "100", "0", "Tab", "1", "Tab", "1", "Tab", "0", "Tab", "space")
-            if not wait_for(lambda: [t for t, _ in listing(window_list)] == [ER, MAIN]):
-                return f"the input error window did not open over the main window: {listing(window_list)}"
+        for step in steps:
+            failure = step(session)
+            if failure:
+                return failure
         time.sleep(1)
-        before = listing(window_list)
-        xdotool("windowminimize", "--sync", main)
-        if not wait_for(lambda: listing(window_list) == []):
-            return f"after the minimize, still shown: {listing(window_list)}"
-        xdotool("windowactivate", main)
-        if not wait_for(lambda: listing(window_list) == before, 15):
-            return f"restored: {listing(window_list)}, not {before}"
+        before = session.listing()
+        if [title for title, _ in before] != stacking:
+            return f"the steps left {before}, not {stacking}"
+        for name, restore in RESTORES:
+            xdotool("windowminimize", "--sync", main)
+            if not wait_for(lambda: session.listing() == []):
+                return f"after the minimize, still shown: {session.listing()}"
+            restore(main)
+            if not wait_for(lambda: session.listing() == before, 15):
+                return f"restored by {name}: {session.listing()}, not {before}"
         return None
     finally:
-        session.kill()
+        program.kill()
         subprocess.run(["/usr/lib/wine/wineserver", "-k"], check=False)
         subprocess.run(["/usr/lib/wine/wineserver", "-w"], check=False)
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
-        return 2
+    cases = chosen_cases(CASES, __doc__.strip().split("\n\n")[-1], OPEN_CASES)
+    session = Session(sys.argv[1], sys.argv[2])
     failures = 0
-    for name, with_er in (("main window alone", False), ("input error window over the main window", True)):
-        failure = run_case(sys.argv[1], sys.argv[2], with_er)
+    for name, steps, stacking in cases:
+        try:
+            failure = run_case(session, steps, stacking)
+        except (AssertionError, subprocess.SubprocessError) as error:
+            failure = str(error)
         print(f"not ok - {name}: {failure}" if failure else f"ok - {name}")
         failures += failure is not None
     return 1 if failures else 0

@@ -5,19 +5,22 @@
 In wine's own desktop (with its taskbar) and with real X input: the windows
 are opened, dragged and clicked by their title bars, the main window is
 minimized by its minimize box, and restored by the taskbar button, by the
-system menu's Restore (Alt+Space, R) and by the system command Restore sent
-as a taskbar sends it. After each restore, Windows itself (window_list.exe)
+system menu's Restore (Alt+Space, R), by the system command Restore sent as a
+taskbar sends it and by a switch to it as Alt+Tab makes one. After each restore, Windows itself (window_list.exe)
 must show the windows that were shown at their places, in their former
 stacking, with the one that was active active again.
 
-Usage: restore_test.py PROGRAM.exe WINDOW_LIST.exe, with DISPLAY and wine's
-environment set (wine_run.sh --display does it). Exits 1 on the first failure.
+Usage: restore_test.py PROGRAM.exe WINDOW_LIST.exe [CASE], with DISPLAY and
+wine's environment set (wine_run.sh --display does it); CASE (a name that
+--cases prints) runs that case alone. Exits 1 if a case fails.
 """
 
 import os
 import subprocess
 import sys
 import time
+
+from desktop_cases import chosen_cases
 
 WINE = "/usr/lib/wine/wine64"
 DESKTOP = "shell"  # the desktop name for which wine shows its taskbar
@@ -149,7 +152,9 @@ def click_title(name):
 # Each case: its name, the steps, and the stacking they leave, top first, the
 # first one active.
 CASES = [
+    ("main window alone", [], [MAIN]),
     ("input error window alone", [open_er], [ER, MAIN]),
+    ("about window alone", [open_about], [ABOUT, MAIN]),
     ("input error window over the about window", [open_er, open_about, click_title(ER)], [ER, ABOUT, MAIN]),
     ("main window between the small windows", [open_er, click_title(MAIN), open_about], [ABOUT, MAIN, ER]),
     ("main window on top", [open_er, open_about, click_title(MAIN)], [MAIN, ABOUT, ER]),
@@ -170,10 +175,15 @@ def restore_by_system_command(desktop):
     desktop.listing("restore", MAIN)
 
 
+def restore_by_alt_tab(desktop):
+    desktop.listing("switch", MAIN)
+
+
 RESTORES = [
     ("the taskbar button", restore_by_taskbar),
     ("the system menu", restore_by_system_menu),
     ("the system command Restore", restore_by_system_command),
+    ("Alt+Tab", restore_by_alt_tab),
 ]
 
 
@@ -187,6 +197,12 @@ def shown(state):
     return [f"{NAMES[w]} {state[w]['state']} at {state[w]['frame']}" for w in stacking_of(state)]
 
 
+# The restores a case leaves out, and why: with the main window alone, the
+# system menu that Alt+Space opens on it while it is minimized does not
+# restore it (open: the other cases restore so).
+LEFT_OUT = {"main window alone": {"the system menu"}}
+
+
 def run_case(desktop, name, steps, stacking):
     desktop.start()
     try:
@@ -197,6 +213,8 @@ def run_case(desktop, name, steps, stacking):
             expected = [NAMES[w] for w in stacking]
             raise AssertionError(f"the steps left {shown(before)}, not {expected} with the first active")
         for restore_name, restore in RESTORES:
+            if restore_name in LEFT_OUT.get(name, ()):
+                continue
             click(point(desktop.state()[MAIN]["minimize"]))
             desktop.wait_for(lambda: set(desktop.state()) == {MAIN, "buttons"} and
                              desktop.state()[MAIN]["state"] in ("active", "minimized"),
@@ -214,15 +232,13 @@ def run_case(desktop, name, steps, stacking):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
-        return 2
+    cases = chosen_cases(CASES, __doc__.strip().split("\n\n")[-1])
     # wine turns the arguments into UTF-16 by the locale: the window titles
     # given to window_list.exe are Cyrillic.
     os.environ.update(LC_ALL="C.UTF-8", LANG="C.UTF-8")
     desktop = Desktop(sys.argv[1], sys.argv[2])
     failures = 0
-    for name, steps, stacking in CASES:
+    for name, steps, stacking in cases:
         try:
             run_case(desktop, name, steps, stacking)
         except (AssertionError, subprocess.SubprocessError) as failure:

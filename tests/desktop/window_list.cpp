@@ -8,16 +8,19 @@
 //   button  TEXT   X,Y
 //
 // STATE is "minimized", "active" (the foreground window) or "normal". The
-// Usage: window_list [DESKTOP [restore TITLE]]. With DESKTOP, that desktop is
-// listed rather than the program's own (wine's `explorer /desktop=NAME` makes
-// one). With "restore TITLE", the window of that title is first sent the
-// system command Restore, as a taskbar sends it, and nothing is listed.
+// Usage: window_list [DESKTOP [restore|switch TITLE]]. With DESKTOP, that
+// desktop is listed rather than the program's own (wine's `explorer
+// /desktop=NAME` makes one). With "restore TITLE", the window of that title is
+// sent the system command Restore, as a taskbar sends it; with "switch TITLE"
+// it is switched to as Alt+Tab does (SwitchToThisWindow, wine's desktop has no
+// switcher of its own); either lists nothing.
 //
 // The caption point is the middle of the title bar's free part and the minimize
 // point the middle of the minimize box, both found by asking the window what
 // lies under each point of its title bar (WM_NCHITTEST), as the mouse does;
 // "-" where the window has none. A button line is one of the taskbar's
-// buttons, named by the title of the window it stands for, and its middle. Untitled windows are left out.
+// buttons, named by the title of the window it stands for, and its middle.
+// Untitled windows are left out.
 
 #include <windows.h>
 
@@ -110,7 +113,8 @@ int main(int argc, char *argv[]) {
       return 1;
     }
   }
-  if (argc > 3 && std::string(argv[2]) == "restore") {
+  const std::string command = argc > 3 ? argv[2] : "";
+  if (command == "restore" || command == "switch") {
     // The title in UTF-16 as given: argv has it in the ANSI code page.
     int count = 0;
     LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -119,7 +123,11 @@ int main(int argc, char *argv[]) {
       std::fprintf(stderr, "window_list: no window %s\n", argv[3]);
       return 1;
     }
-    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (command == "restore") {
+      SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    } else {
+      SwitchToThisWindow(window, TRUE);
+    }
     return 0;
   }
   std::vector<std::string> lines;

@@ -56,7 +56,9 @@ wine_use "$prefix" "${dll_dirs[@]}"
 xvfb_temp_dir wine_end
 # A session of this prefix left from an earlier run keeps the display it had.
 wine_end
-wine_make_prefix --managed
+# Copies of one template, so that each test has a prefix, and so a
+# wineserver, of its own at little cost, and the tests run side by side.
+wine_make_prefix --managed --from "$(dirname "$prefix")/desktop-template"
 if [ "$display" -eq 1 ]; then
   xvfb_start "$xvfb_dir"
   [ "$wm" -eq 0 ] || xvfb_start_wm "$xvfb_dir"

@@ -15,6 +15,27 @@
 // object name from the bottom up.
 using StackingReader = QStringList (*)(const QList<QWidget *> &windows);
 
+// A stacking the user leaves: the windows opened or activated in this order,
+// each going on top, leave `stacked`, from the bottom up.
+struct StackingCase {
+  const char *tag;
+  QStringList opened;
+  QStringList stacked;
+};
+
+// Every subset of the input error and about windows shown, the main window
+// under, over and between them, and the comparison window with them.
+inline const StackingCase stackingCases[] = {
+    {"main window alone", {}, {"Form1"}},
+    {"input error window on top", {"Er"}, {"Form1", "Er"}},
+    {"about window on top", {"About"}, {"Form1", "About"}},
+    {"main window back on top", {"Er", "Form1"}, {"Er", "Form1"}},
+    {"both small windows", {"About", "Er"}, {"Form1", "About", "Er"}},
+    {"main window between them", {"Er", "Form1", "About"}, {"Er", "Form1", "About"}},
+    {"comparison window on top", {"Compare"}, {"Form1", "Compare"}},
+    {"all four, main window second", {"Compare", "About", "Form1", "Er"}, {"Compare", "About", "Form1", "Er"}},
+};
+
 class StackingFixture : public WindowsFixture {
 protected:
   // The windows open in the row's order (each shown on top), then the main
@@ -23,24 +44,15 @@ protected:
   static void restoreKeepsTheStackingRows() {
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("stacked");
-    QTest::newRow("input error window on top") << QStringList{"Er"} << QStringList{"Form1", "Er"};
-    QTest::newRow("main window back on top") << QStringList{"Er", "Form1"} << QStringList{"Er", "Form1"};
-    QTest::newRow("both small windows") << QStringList{"About", "Er"} << QStringList{"Form1", "About", "Er"};
-    QTest::newRow("main window between them")
-        << QStringList{"Er", "Form1", "About"} << QStringList{"Er", "Form1", "About"};
-    QTest::newRow("comparison window on top") << QStringList{"Compare"} << QStringList{"Form1", "Compare"};
-    QTest::newRow("all four, main window second")
-        << QStringList{"Compare", "About", "Form1", "Er"} << QStringList{"Compare", "About", "Form1", "Er"};
+    for (const StackingCase &row : stackingCases) {
+      QTest::newRow(row.tag) << row.opened << row.stacked;
+    }
   }
   void checkRestoreKeepsTheStacking(StackingReader stacking) const {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, stacked);
-    const QList<QWidget *> all{&windows->Form1, &windows->Er(), &windows->About(), &windows->Compare()};
-    for (const QString &name : opened) {
-      QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
-      showWindow(window);
-      QVERIFY(QTest::qWaitForWindowActive(window));
-    }
+    const QList<QWidget *> all = allWindows();
+    openInOrder(opened);
     QTRY_COMPARE(stacking(all), stacked);
 
     windows->Form1.showMinimized();
@@ -51,7 +63,19 @@ protected:
     QTRY_COMPARE(activeWindowName(), stacked.last());
   }
 
-private:
+  QList<QWidget *> allWindows() const {
+    return {&windows->Form1, &windows->Er(), &windows->About(), &windows->Compare()};
+  }
+
+  // Opens or activates the windows by name, in this order, each on top.
+  void openInOrder(const QStringList &opened) const {
+    for (const QString &name : opened) {
+      QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
+      showWindow(window);
+      QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+  }
+
   static QString activeWindowName() {
     const QWidget *active = QApplication::activeWindow();
     return active ? active->objectName() : QStringLiteral("none");

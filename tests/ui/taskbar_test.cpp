@@ -5,7 +5,9 @@
 // with a window manager; taskbar_test.sh gives it one under Xvfb.
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "tests/ui/Stacking.h"
 #include "tests/ui/TestMain.h"
@@ -82,6 +85,20 @@ QStringList stacking(const QList<QWidget *> &windows) {
     }
   }
   return names;
+}
+
+// Real input through the X server, as a user gives it: the window manager
+// sees it as it sees a mouse or a keyboard.
+bool xdotool(const QStringList &arguments) {
+  return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The middle of openbox's minimize box on the window's title bar: with
+// Debian's default theme and title layout (the buttons minimize, maximize and
+// close at the right, 16 pixels apart).
+QPoint minimizeBox(const QWidget *window) {
+  const QRect frame = window->frameGeometry();
+  return {frame.right() - 42, frame.top() + (window->geometry().top() - frame.top()) / 2};
 }
 
 } // namespace
@@ -155,6 +172,48 @@ private slots:
   // A minimize and restore keeps the stacking (tests/ui/Stacking.h).
   void restoreKeepsTheStacking_data() { restoreKeepsTheStackingRows(); }
   void restoreKeepsTheStacking() { checkRestoreKeepsTheStacking(stacking); }
+
+  // As a user does it: a click on openbox's minimize box, whose press first
+  // focuses and raises the main window, then a restore from a taskbar
+  // (_NET_ACTIVE_WINDOW) or by Alt+Tab (openbox's own switcher).
+  void restoreAfterAClickOnTheMinimizeBox_data() {
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("stacked");
+    QTest::addColumn<QStringList>("restore");
+    const QStringList taskbar{"windowactivate", "WINDOW"};
+    // Alt held until openbox has taken the keyboard for its switcher, which
+    // switches when Alt is let go.
+    const QStringList altTab{"keydown", "alt", "key", "Tab", "sleep", "0.3", "keyup", "alt"};
+    for (const auto &[how, restore] : {std::pair{"taskbar", taskbar}, std::pair{"Alt+Tab", altTab}}) {
+      for (const StackingCase &row : stackingCases) {
+        QTest::addRow("%s, restored by %s", row.tag, how) << row.opened << row.stacked << restore;
+      }
+    }
+  }
+  void restoreAfterAClickOnTheMinimizeBox() {
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, stacked);
+    QFETCH(QStringList, restore);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+      QSKIP("needs xdotool (scripts/deps.sh --xvfb)");
+    }
+    const QList<QWidget *> all = allWindows();
+    // The pointer where the last click left it, off the windows, rather than
+    // on the minimize box of the row before.
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    openInOrder(opened);
+    QTRY_COMPARE(stacking(all), stacked);
+
+    const QPoint box = minimizeBox(&windows->Form1);
+    QVERIFY(xdotool({"mousemove", QString::number(box.x()), QString::number(box.y()), "sleep", "0.1",
+                     "mousedown", "1", "sleep", "0.1", "mouseup", "1"}));
+    QTRY_VERIFY2(windows->Form1.isMinimized(), "the click missed the minimize box");
+    QTRY_COMPARE(stacking(all), QStringList());
+    restore.replaceInStrings(QStringLiteral("WINDOW"), QString::number(idOf(&windows->Form1)));
+    QVERIFY(xdotool(restore));
+    QTRY_COMPARE(stacking(all), stacked);
+    QTRY_COMPARE(activeWindowName(), stacked.last());
+  }
 };
 
 TABLETKI_TEST_MAIN(TaskbarTest)

@@ -13,10 +13,11 @@
 # itself after two minutes.
 #
 # With TABLETKI_WINE_DISPLAY=xvfb (the tests on the windows platform) the
-# program gets a private Xvfb and a wine session of its own on it, in the
-# prefix STATE/windows-platform, ended with the program: wine's desktop process
-# keeps the display it started with. Those tests take the prefix in turn
-# (CTest's RESOURCE_LOCK).
+# program gets a private Xvfb and a wine session of its own on it, ended with
+# the program: wine's desktop process keeps the display it started with. So
+# each such program holds a prefix of its own while it runs, the first free one
+# of STATE/windows-platform-1 to -3 (copies of one template), and three of
+# them run side by side.
 #
 # Usage: tests/windows/emulator.sh STATE PROGRAM [ARGUMENT...]
 
@@ -43,16 +44,33 @@ unset TABLETKI_WINE_LC_ALL TABLETKI_WINE_LANG
 mapfile -t dll_dirs <"$state/dll-dirs"
 
 if [ "${TABLETKI_WINE_DISPLAY:-}" = xvfb ]; then
-  wine_use "$state/windows-platform" "${dll_dirs[@]}"
-  wine_make_prefix
+  # This script holds its prefix through a lock on file descriptor 8, which
+  # nothing it starts inherits: it is free again when the script ends, however
+  # it ends, and the next holder first ends any session left in it.
+  slots=3
+  slot=
+  while [ -z "$slot" ]; do
+    for ((i = 1; i <= slots; i++)); do
+      exec 8>"$state/windows-platform-$i.in-use"
+      if flock -n 8; then
+        slot=$i
+        break
+      fi
+      exec 8>&-
+    done
+    [ -n "$slot" ] || sleep 0.5
+  done
+  wine_use "$state/windows-platform-$slot" "${dll_dirs[@]}"
+  wine_make_prefix --from "$state/windows-platform-template" 8>&-
+  wine_end 8>&-
   # shellcheck source=../../scripts/lib/xvfb.sh
   . "$here/../../scripts/lib/xvfb.sh"
   # The session ends before the display.
   xvfb_temp_dir wine_end
-  xvfb_start "$xvfb_dir" || exit 1
-  wine_start_session
+  xvfb_start "$xvfb_dir" 8>&- || exit 1
+  wine_start_session 8>&-
   status=0
-  env "${wine_locale[@]}" "$wine" "$@" || status=$?
+  env "${wine_locale[@]}" "$wine" "$@" 8>&- || status=$?
   exit "$status"
 fi
 

@@ -2,6 +2,7 @@
 #include "ui/platform/WindowGroup.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -48,6 +49,7 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       return;
     }
     if (main_ && main_->windowHandle() == focus) {
+      mainWindowActivated();
       // A window manager that maps the restored main window only after the
       // restack has run focuses and raises it over the others: they go back
       // over it once more.
@@ -58,6 +60,7 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       noteRaised(main_);
       return;
     }
+    framePress_.reset();
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
       if (window && window->windowHandle() == focus) {
         noteRaised(window);
@@ -73,6 +76,21 @@ void WindowGroup::addSecondary(QWidget *window) {
 }
 
 bool WindowGroup::eventFilter(QObject *watched, QEvent *event) {
+  if (framePress_ && main_ && watched == main_->windowHandle()) {
+    // Input reached the main window: it is the window the user is at.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      framePress_.reset();
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
   if (event->type() == QEvent::Show) {
     // A window shown goes on top, whether or not the system activates it.
     noteRaised(qobject_cast<QWidget *>(watched));
@@ -120,8 +138,11 @@ void WindowGroup::mainWindowStateChanged() {
   mainMinimized_ = minimized;
   stackingJustRestored_.clear();
   if (minimized) {
+    const QList<QPointer<QWidget>> stacking =
+        minimizedByTheActivatingPress() ? framePress_->stackingBefore : raiseOrder_;
+    framePress_.reset();
     stackingBeforeMinimize_.clear();
-    for (const QPointer<QWidget> &window : std::as_const(raiseOrder_)) {
+    for (const QPointer<QWidget> &window : stacking) {
       if (window && window->isVisible() && (window == main_ || !window->isMinimized())) {
         stackingBeforeMinimize_.append(window);
       }
@@ -182,6 +203,26 @@ QList<QPointer<QWidget>> WindowGroup::restack(QList<QPointer<QWidget>> order) {
   raiseOrder_ = order;
   order.last()->activateWindow();
   return order;
+}
+
+void WindowGroup::mainWindowActivated() {
+  framePress_.reset();
+  // A press on the title bar or a box of it: the frame is the window
+  // manager's, so the window sees no press of its own.
+  const QPoint pointer = QCursor::pos();
+  if (!main_->frameGeometry().contains(pointer) || main_->geometry().contains(pointer)) {
+    return;
+  }
+  framePress_ = FramePress{raiseOrder_, pointer};
+  main_->windowHandle()->installEventFilter(this);
+}
+
+// A click on the minimize box activates the window on its press and
+// minimizes it on its release, at the same place. A press on the title bar
+// and a later click on the box are at two places.
+bool WindowGroup::minimizedByTheActivatingPress() const {
+  return framePress_ &&
+         (QCursor::pos() - framePress_->pointer).manhattanLength() <= QApplication::startDragDistance();
 }
 
 void WindowGroup::noteRaised(QWidget *window) {

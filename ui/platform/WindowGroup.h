@@ -3,8 +3,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 // Makes a window visible in the normal state, brings it to the top and
 // activates it; on a visible window this only raises and activates it. A
@@ -27,7 +30,11 @@ void showWindow(QWidget *window);
 //    taskbar entry is the program's only one, they are hidden meanwhile
 //    instead. On Windows a press on the main window's minimize box does not
 //    activate it first (which would raise it), so a main window minimized
-//    from below the small windows comes back below them;
+//    from below the small windows comes back below them. A window manager
+//    that focuses and raises the main window on the press of its minimize
+//    box, as openbox does, has that activation forgotten: an activation by a
+//    press on the main window's frame, followed by its minimize with the
+//    pointer still there and no input to the window in between;
 //  - on Windows, the taskbar entry shows the program's MAINICON, also after
 //    the main window's icon changes.
 class WindowGroup : public QObject {
@@ -44,6 +51,8 @@ protected:
 private:
   void mainWindowStateChanged();
   void noteRaised(QWidget *window);
+  void mainWindowActivated();
+  bool minimizedByTheActivatingPress() const;
   QList<QPointer<QWidget>> restack(QList<QPointer<QWidget>> order);
 
   QPointer<QWidget> main_;
@@ -56,6 +65,14 @@ private:
   // The stacking a restore brought back, for the short while in which the
   // window system may still activate the restored main window on its own.
   QList<QPointer<QWidget>> stackingJustRestored_;
+  // The last activation of the main window, while it may yet turn out to be
+  // the press of a click on its minimize box: the stacking before it, and
+  // where the pointer was on the window's frame.
+  struct FramePress {
+    QList<QPointer<QWidget>> stackingBefore;
+    QPoint pointer;
+  };
+  std::optional<FramePress> framePress_;
   int restores_ = 0;
   bool mainMinimized_ = false;
 };
