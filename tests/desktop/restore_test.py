@@ -27,7 +27,8 @@ DESKTOP = "shell"  # the desktop name for which wine shows its taskbar
 MAIN = "Morvane II: Расчёт таблеток"
 ER = "Ошибка ввода данных"
 ABOUT = "Шеф-повары кухни Morvane 2"
-NAMES = {MAIN: "main window", ER: "input error window", ABOUT: "about window"}
+COMPARE = "Все типы таблеток"
+NAMES = {MAIN: "main window", ER: "input error window", ABOUT: "about window", COMPARE: "comparison window"}
 # Where the small windows are dragged: over the main window's left part, with
 # their title bars above it, so they stay clickable.
 ER_PLACE = (330, 250)
@@ -145,6 +146,18 @@ def open_about(desktop):
     drag(point(desktop.state()[ABOUT]["caption"]), ABOUT_PLACE)
 
 
+def open_compare(desktop):
+    # Its shortcut, in the active main window; it opens beside the main window, or
+    # over it where there is no room, and is dragged down over its lower part,
+    # clear of its title bar and of the taskbar.
+    xdotool("key", "ctrl+t")
+    desktop.wait_for(lambda: desktop.state().get(COMPARE, {}).get("state") == "active",
+                     "the comparison window did not open")
+    caption = point(desktop.state()[COMPARE]["caption"])
+    main_top = point(desktop.state()[MAIN]["frame"].rsplit(",", 2)[0])[1]
+    drag(caption, (caption[0], main_top + 80))
+
+
 def click_title(name):
     return lambda desktop: click(title_point(desktop.state()[name]))
 
@@ -158,6 +171,8 @@ CASES = [
     ("input error window over the about window", [open_er, open_about, click_title(ER)], [ER, ABOUT, MAIN]),
     ("main window between the small windows", [open_er, click_title(MAIN), open_about], [ABOUT, MAIN, ER]),
     ("main window on top", [open_er, open_about, click_title(MAIN)], [MAIN, ABOUT, ER]),
+    ("comparison window over the main window over the about window",
+     [open_about, click_title(MAIN), open_compare], [COMPARE, MAIN, ABOUT]),
 ]
 
 

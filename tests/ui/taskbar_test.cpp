@@ -205,6 +205,14 @@ private slots:
     QTRY_COMPARE(stacking(all), stacked);
 
     const QPoint box = minimizeBox(&windows->Form1);
+    // A window over the minimize box (the comparison window, wider than the
+    // room beside the main window) is moved off it, as the user would.
+    for (QWidget *window : all) {
+      if (window != &windows->Form1 && window->isVisible() && window->frameGeometry().contains(box)) {
+        window->move(window->frameGeometry().x(), box.y() + 24);
+        QTRY_VERIFY(!window->frameGeometry().contains(box));
+      }
+    }
     QVERIFY(xdotool({"mousemove", QString::number(box.x()), QString::number(box.y()), "sleep", "0.1",
                      "mousedown", "1", "sleep", "0.1", "mouseup", "1"}));
     QTRY_VERIFY2(windows->Form1.isMinimized(), "the click missed the minimize box");
