@@ -20,9 +20,9 @@
 #
 # The builds share TABLETKI_JOBS (default: all cores) through two pools of
 # that many compile slots (scripts/lib/job-slot.sh): one for the legs on the
-# long path (Qt for Windows and the Windows build), one for all others, which
-# run under nice, tests and all, so they take the cores the long path leaves.
-# The summary gives each leg's time and the processor time it took. Needs no
+# long path (Qt for Windows and the Windows build), one for all others, whose
+# compiles run under nice, so they take the cores the long path leaves. The
+# summary gives each leg's time and the processor time it took. Needs no
 # display: the window tests run on Qt's offscreen platform, and the legs that
 # need X start a private Xvfb. Reads nothing from the terminal, and works in a
 # tree without .git.
@@ -244,29 +244,20 @@ start_leg() {
   local name=$1 slots=$pool/rest nice=10
   if [[ $long_path == *" $name "* ]]; then
     slots=$pool/long
-    nice=0
+    nice=
   fi
   leg_began[$name]=$SECONDS
   printf '%s== %s: started (%d s)\n' "$indent" "$name" $((SECONDS - started))
-  TABLETKI_JOB_SLOTS=$slots run_leg "$name" "$nice" >"$logs/$name.log" 2>&1 5>&- 6>&- &
+  TABLETKI_JOB_SLOTS=$slots TABLETKI_JOB_NICE=$nice run_leg "$name" >"$logs/$name.log" 2>&1 5>&- 6>&- &
   running[$!]=$name
 }
 
-# run_leg NAME NICE: the leg, in the background subshell start_leg made, NICE
-# steps nicer than the run: all of it, its tests as much as its compiles, for
-# a sanitizer's test that loops over a million inputs slows the Qt build as
-# much as a compile does. However it ends, the processor time of everything it
-# ran and waited for goes to $pool/NAME.times (bash's times: the shell's line,
-# then its children's), for the summary: what each leg costs the machine,
-# beside how long it took.
+# run_leg NAME: the leg, in the background subshell start_leg made. However it
+# ends, the processor time of everything it ran and waited for goes to
+# $pool/NAME.times (bash's times: the shell's line, then its children's), for
+# the summary: what each leg costs the machine, beside how long it took.
 run_leg() {
   trap 'times >"$pool/$1.times"' EXIT
-  if [ "$2" -gt 0 ]; then
-    local now
-    now=$(ps -o ni= -p "$BASHPID")
-    # --priority is absolute in every renice; -n became relative in newer ones.
-    renice --priority $((now + $2 > 19 ? 19 : now + $2)) -p "$BASHPID" >/dev/null
-  fi
   "leg_$1"
 }
 

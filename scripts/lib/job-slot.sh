@@ -6,9 +6,10 @@
 # takes one slot from the pool named by TABLETKI_JOB_SLOTS, a FIFO holding one
 # byte a job, and puts it back when it ends. So however many legs build at
 # once, they run no more compiles together than the pool holds, and each build
-# may use every slot the others leave free. Outside such a run (a folder
-# configured by one, built later by hand, or a compile that starts after the
-# run removed its pool) it runs the compiler as it is.
+# may use every slot the others leave free. TABLETKI_JOB_NICE, when set, is the
+# niceness of the compile. Outside such a run (a folder configured by one,
+# built later by hand, or a compile that starts after the run removed its
+# pool) it runs the compiler as it is.
 #
 # Usage: job-slot.sh COMPILER ARGUMENTS...
 slots=${TABLETKI_JOB_SLOTS:-}
@@ -22,4 +23,8 @@ fi
 exec 3<>"$slots"
 read -r -n 1 -u 3 slot
 trap 'printf %s "$slot" >&3' EXIT
-"$@"
+if [ -n "${TABLETKI_JOB_NICE:-}" ]; then
+  nice -n "$TABLETKI_JOB_NICE" "$@"
+else
+  "$@"
+fi
