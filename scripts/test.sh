@@ -257,7 +257,9 @@ start_leg() {
 # $pool/NAME.times (bash's times: the shell's line, then its children's), for
 # the summary: what each leg costs the machine, beside how long it took.
 run_leg() {
-  trap 'times >"$pool/$1.times"' EXIT
+  # The file is named now: when the trap runs, $1 is that of whatever function
+  # exited (fail's message, for one).
+  trap "times >$(printf %q "$pool/$1.times")" EXIT
   "leg_$1"
 }
 
