@@ -20,11 +20,12 @@
 #
 # The builds share TABLETKI_JOBS (default: all cores) through two pools of
 # that many compile slots (scripts/lib/job-slot.sh): one for the legs on the
-# long path (Qt for Windows, the Windows build, the release), one for all
-# others, whose compiles run under nice, so they take the cores the long path
-# leaves. Needs no display: the window tests run on Qt's offscreen platform,
-# and the legs that need X start a private Xvfb. Reads nothing from the
-# terminal, and works in a tree without .git.
+# long path (Qt for Windows and the Windows build), one for all others, whose
+# compiles run under nice, so they take the cores the long path leaves. The
+# summary gives each leg's time and the processor time it took. Needs no
+# display: the window tests run on Qt's offscreen platform, and the legs that
+# need X start a private Xvfb. Reads nothing from the terminal, and works in a
+# tree without .git.
 #
 # Usage: scripts/test.sh [--list] [--leg NAME[,NAME...]]...
 #   --list      name the legs, in the order they start, and what each does
@@ -59,8 +60,10 @@ leg fuzz "" "--fuzz" "the fuzzers, 30 s each"
 leg clang-release "" "--ui --test" "Clang, the program as a user gets it"
 leg format "" "--test" "clang-format over every C++ file"
 leg binaries "gcc clang-release clang-sanitize" "" "hardening and RUNPATH of the built binaries"
-# The legs on the long path, whose compiles come first.
-long_path=" windows-qt windows release "
+# The legs on the long path, whose compiles come first. The release waits for
+# Qt as the Windows leg does, but ends minutes before it: its builds take the
+# cores the Windows build leaves.
+long_path=" windows-qt windows "
 
 leg_format() {
   local sources
@@ -245,8 +248,28 @@ start_leg() {
   fi
   leg_began[$name]=$SECONDS
   printf '%s== %s: started (%d s)\n' "$indent" "$name" $((SECONDS - started))
-  TABLETKI_JOB_SLOTS=$slots TABLETKI_JOB_NICE=$nice "leg_$name" >"$logs/$name.log" 2>&1 5>&- 6>&- &
+  TABLETKI_JOB_SLOTS=$slots TABLETKI_JOB_NICE=$nice run_leg "$name" >"$logs/$name.log" 2>&1 5>&- 6>&- &
   running[$!]=$name
+}
+
+# run_leg NAME: the leg, in the background subshell start_leg made. However it
+# ends, the processor time of everything it ran and waited for goes to
+# $pool/NAME.times (bash's times: the shell's line, then its children's), for
+# the summary: what each leg costs the machine, beside how long it took.
+run_leg() {
+  # The file is named now: when the trap runs, $1 is that of whatever function
+  # exited (fail's message, for one).
+  trap "times >$(printf %q "$pool/$1.times")" EXIT
+  "leg_$1"
+}
+
+# leg_cpu NAME: the whole seconds of processor time, user and system, that
+# run_leg noted for the leg; nothing when it noted none.
+leg_cpu() {
+  local line
+  line=$(sed -n 2p "$pool/$1.times" 2>/dev/null) || return 0
+  [ -n "$line" ] || return 0
+  awk '{ t = 0; for (i = 1; i <= NF; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }' <<<"$line"
 }
 
 # finish_leg PID STATUS: the end of one leg, on the console.
@@ -292,14 +315,21 @@ while :; do
   finish_leg "$pid" "$status"
 done
 
-phase "summary"
+# The summary's processor time column: seconds of all cores together.
+cpu_column() {
+  local cpu
+  cpu=$(leg_cpu "$1")
+  [ -z "$cpu" ] || echo "${cpu} s"
+}
+phase "summary (each leg's time, and the processor time of all it ran)"
 failed=()
 for name in "${leg_names[@]}"; do
   [ -n "${chosen[$name]:-}" ] || continue
   case ${leg_state[$name]:-} in
-    ok) printf '%s  %-15s ok       %4d s\n' "$indent" "$name" "${leg_time[$name]}" ;;
+    ok) printf '%s  %-15s ok       %4d s  %6s\n' "$indent" "$name" "${leg_time[$name]}" "$(cpu_column "$name")" ;;
     FAILED)
-      printf '%s  %-15s FAILED   %4d s  %s\n' "$indent" "$name" "${leg_time[$name]}" "$logs/$name.log"
+      printf '%s  %-15s FAILED   %4d s  %6s  %s\n' "$indent" "$name" "${leg_time[$name]}" "$(cpu_column "$name")" \
+        "$logs/$name.log"
       failed+=("$name")
       ;;
     *) printf '%s  %-15s skipped\n' "$indent" "$name" ;;

@@ -41,11 +41,20 @@ check_ownership
 parts=$root/scripts/windows
 "$parts/qt.sh"
 [ "$qt_only" -eq 1 ] && exit 0
-if [ "$run_tests" -eq 1 ]; then
-  "$parts/build.sh" --test
-else
+if [ "$run_tests" -eq 0 ]; then
   "$parts/build.sh"
+  "$parts/zip.sh"
+  "$parts/installer.sh"
+  exit 0
 fi
-"$parts/zip.sh"
-"$parts/installer.sh"
-[ "$run_tests" -eq 0 ] || "$parts/test.sh"
+# The zip and the installer need only the program, and the installer's
+# compression keeps one core busy for half a minute: both are made while the
+# tests build, and the tests run once all three are done.
+"$parts/build.sh" --test --program
+"$parts/zip.sh" && "$parts/installer.sh" &
+packing=$!
+status=0
+"$parts/build.sh" --test || status=$?
+wait "$packing" || fail "the zip or the installer failed (the reason is above)"
+[ "$status" -eq 0 ] || exit "$status"
+"$parts/test.sh"

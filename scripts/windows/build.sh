@@ -2,17 +2,21 @@
 # SPDX-License-Identifier: MIT
 # Configures and builds the program for Windows in build/windows/build against
 # the prefixes qt.sh found; with --test, the tests too, which learn where
-# zip.sh stages the folder and installer.sh puts the installer.
-# Usage: scripts/windows/build.sh [--test]   (scripts/windows.sh runs it)
+# zip.sh stages the folder and installer.sh puts the installer. With
+# --program, only what the zip ships: the program and its console launcher
+# (scripts/windows.sh --test packs those while the tests build).
+# Usage: scripts/windows/build.sh [--test] [--program]   (scripts/windows.sh runs it)
 set -euo pipefail
-usage="scripts/windows/build.sh [--test]"
+usage="scripts/windows/build.sh [--test] [--program]"
 . "$(dirname "$0")/../common.sh"
 . "$root/scripts/windows/lib.sh"
 
 testing=OFF
+targets=()
 for arg in "$@"; do
   case "$arg" in
     --test) testing=ON ;;
+    --program) targets=(--target morvane-tabletki morvane-tabletki-console) ;;
     *) usage_error "unknown option $arg" ;;
   esac
 done
@@ -32,4 +36,4 @@ quietly "configuring the Windows build" cmake -S "$root" -B "$build_dir" -G Ninj
   -DCMAKE_BUILD_TYPE=Release -DTABLETKI_WERROR=ON -DTABLETKI_BUILD_BENCH=OFF \
   -DBUILD_TESTING="$testing" -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
   -DTABLETKI_WINDOWS_FOLDER="$package_folder" -DTABLETKI_WINDOWS_SETUP="$package_setup"
-quietly "building for Windows" cmake --build "$build_dir" -j "$jobs"
+quietly "building for Windows" cmake --build "$build_dir" -j "$jobs" "${targets[@]}"

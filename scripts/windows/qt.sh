@@ -16,7 +16,15 @@ check_ownership
 # Debian's tarball lacks src/3rdparty/wintab, hence no tablet events. Direct2D
 # stays at its default: without it qwindows.dll fails to link. Everything the
 # program does not use is off, and every library is Qt's bundled copy, so the
-# DLLs need nothing from the Windows machine beyond the system itself.
+# DLLs need nothing from the Windows machine beyond the system itself. Of the
+# plugins, the program and its tests load only the windows and offscreen
+# platforms: the second copy of the windows platform drawn with Direct2D
+# (direct2d1_1), the image formats other than the built-in PNG and the Vista
+# style (the program sets the Windows style) are not built. Nor are the parts
+# of Qt Gui and Qt Widgets that no window of ours shows: the Markdown, ODF and
+# PDF writers, the graphics view, MDI, dock and calendar widgets, the item
+# widgets, the standard dialogs but the message box, and style sheets. That
+# is a quarter less to compile; the program ships the same DLLs.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -31,6 +39,15 @@ qt_options=(
   -DFEATURE_system_textmarkdownreader=OFF -DFEATURE_system_libb2=OFF
   -DFEATURE_system_proxies=OFF
   -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_style_windowsvista=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_textbrowser=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF
+  -DFEATURE_wizard=OFF
 )
 
 # The DLLs a release ships are the same whoever builds them: the build folder,
