@@ -59,8 +59,8 @@ struct TConsoleFeed {
 TConsoleFeed Feed;
 
 // The last line, in the language the program spoke.
-constexpr const char *TypedWithExtension =
-    QT_TRANSLATE_NOOP("cli", "Type morvane-tabletki without .exe so the shell waits and gets the exit status.");
+constexpr const char *TypedWithExtension = QT_TRANSLATE_NOOP(
+    "cli", "Type morvane-tabletki without .exe so the shell waits and gets the exit status.");
 
 void WriteUtf8ToConsole(HANDLE Console, std::string_view Utf8) {
   if (Utf8.empty()) {

@@ -33,7 +33,9 @@ inline const StackingCase stackingCases[] = {
     {"both small windows", {"About", "Er"}, {"Form1", "About", "Er"}},
     {"main window between them", {"Er", "Form1", "About"}, {"Er", "Form1", "About"}},
     {"comparison window on top", {"Compare"}, {"Form1", "Compare"}},
-    {"all four, main window second", {"Compare", "About", "Form1", "Er"}, {"Compare", "About", "Form1", "Er"}},
+    {"all four, main window second",
+     {"Compare", "About", "Form1", "Er"},
+     {"Compare", "About", "Form1", "Er"}},
 };
 
 class StackingFixture : public WindowsFixture {
