@@ -48,19 +48,26 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
     if (focus == nullptr) {
       return;
     }
-    if (main_ && main_->windowHandle() == focus) {
+    const bool mainFocused = main_ && main_->windowHandle() == focus;
+    if (mainFocused) {
       mainWindowActivated();
-      // A window manager that maps the restored main window only after the
-      // restack has run focuses and raises it over the others: they go back
-      // over it once more.
-      if (!stackingJustRestored_.isEmpty()) {
+    } else {
+      framePress_.reset();
+    }
+    // A window manager that maps a restored window only after the restack has
+    // run focuses and raises it over the others: the restored stacking once
+    // more.
+    if (!stackingJustRestored_.isEmpty()) {
+      const QPointer<QWidget> top = stackingJustRestored_.last();
+      if (top && top->windowHandle() != focus) {
         restack(std::exchange(stackingJustRestored_, {}));
         return;
       }
+    }
+    if (mainFocused) {
       noteRaised(main_);
       return;
     }
-    framePress_.reset();
     for (const QPointer<QWidget> &window : std::as_const(secondaries_)) {
       if (window && window->windowHandle() == focus) {
         noteRaised(window);
@@ -170,12 +177,21 @@ void WindowGroup::mainWindowStateChanged() {
       this,
       [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable {
         const QList<QPointer<QWidget>> restored = restack(std::move(order));
-        if (restored.isEmpty() || restored.last() == main_) {
+        if (restored.size() < 2) {
           return;
         }
-        // A second later an activation of the main window is the user's own.
+        // A window manager that maps a restored window late puts it on top,
+        // focused or not (openbox, under load): a moment later the restored
+        // stacking once more, unless an activation has brought it back
+        // already. A second later an activation is the user's own.
         stackingJustRestored_ = restored;
-        QTimer::singleShot(1000, this, [this, restore = ++restores_] {
+        const int restore = ++restores_;
+        QTimer::singleShot(300, this, [this, restore] {
+          if (restore == restores_ && !stackingJustRestored_.isEmpty()) {
+            restack(stackingJustRestored_);
+          }
+        });
+        QTimer::singleShot(1000, this, [this, restore] {
           if (restore == restores_) {
             stackingJustRestored_.clear();
           }

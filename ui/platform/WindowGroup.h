@@ -63,7 +63,7 @@ private:
   QList<QPointer<QWidget>> raiseOrder_;
   QList<QPointer<QWidget>> stackingBeforeMinimize_;
   // The stacking a restore brought back, for the short while in which the
-  // window system may still activate the restored main window on its own.
+  // window system may still map or activate a restored window on its own.
   QList<QPointer<QWidget>> stackingJustRestored_;
   // The last activation of the main window, while it may yet turn out to be
   // the press of a click on its minimize box: the stacking before it, and
