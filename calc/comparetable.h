@@ -21,6 +21,9 @@ struct TCompareColumn {
 
 inline constexpr std::size_t CompareColumnCount = ResultLines.size() + 4;
 
+// Where the numbers of ResultLines start, after the type and Blessed.
+inline constexpr std::size_t FirstResultColumn = 2;
+
 inline constexpr std::array<TCompareColumn, CompareColumnCount> CompareColumns = [] {
   std::array<TCompareColumn, CompareColumnCount> Columns{};
   std::size_t C = 0;
@@ -33,6 +36,17 @@ inline constexpr std::array<TCompareColumn, CompareColumnCount> CompareColumns =
   Columns[C++] = {BreakEvenHeading, true};
   return Columns;
 }();
+
+// The column of the result line named Name (TResultLine::Name), or
+// CompareColumnCount when there is none.
+constexpr std::size_t CompareResultColumn(std::string_view Name) {
+  for (std::size_t I = 0; I < ResultLines.size(); ++I) {
+    if (ResultLines[I].Name == Name) {
+      return FirstResultColumn + I;
+    }
+  }
+  return CompareColumnCount;
+}
 
 using TCompareCells = std::array<std::string, CompareColumnCount>;
 

@@ -30,18 +30,8 @@
 
 namespace {
 
-constexpr std::size_t profitColumn = [] {
-  std::size_t column = 0;
-  for (std::size_t c = 0; c < CompareColumnCount; ++c) {
-    for (const TResultLine &line : ResultLines) {
-      if (line.Name == "Profit" && CompareColumns[c].Heading == line.Heading) {
-        column = c;
-      }
-    }
-  }
-  return column;
-}();
-static_assert(profitColumn > 0, "the comparison has no profit column");
+constexpr std::size_t profitColumn = CompareResultColumn("Profit");
+static_assert(profitColumn < CompareColumnCount, "the comparison has no profit column");
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
