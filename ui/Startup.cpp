@@ -53,8 +53,11 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
     place();
     showWindow(&window);
     // Placed again once shown, by its own frame where the system tells it by
-    // then, rather than the main window's that was assumed.
+    // then, rather than the main window's that was assumed; and once more a
+    // moment later, for a window manager that tells it late (openbox, under
+    // load).
     QTimer::singleShot(0, &window, place);
+    QTimer::singleShot(300, &window, place);
   });
   QObject::connect(&Form1, &TForm1::calculated, &Form1, [this](const QStringList &texts, char32_t shownWith) {
     Compare().compare(texts, shownWith);

@@ -15,6 +15,10 @@
 // object name from the bottom up.
 using StackingReader = QStringList (*)(const QList<QWidget *> &windows);
 
+// How long the window system may take to show a stacking: a window manager's
+// round trips under a loaded machine (a whole test run beside) take seconds.
+inline constexpr int windowManagerTimeout = 15000;
+
 // A stacking the user leaves: the windows opened or activated in this order,
 // each going on top, leave `stacked`, from the bottom up.
 struct StackingCase {
@@ -55,12 +59,12 @@ protected:
     QFETCH(QStringList, stacked);
     const QList<QWidget *> all = allWindows();
     openInOrder(opened);
-    QTRY_COMPARE(stacking(all), stacked);
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
 
     windows->Form1.showMinimized();
-    QTRY_COMPARE(stacking(all), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), QStringList(), windowManagerTimeout);
     windows->Form1.showNormal();
-    QTRY_COMPARE(stacking(all), stacked);
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
     // The one on top is the active one.
     QTRY_COMPARE(activeWindowName(), stacked.last());
   }

@@ -202,7 +202,7 @@ private slots:
     // on the minimize box of the row before.
     QVERIFY(xdotool({"mousemove", "0", "0"}));
     openInOrder(opened);
-    QTRY_COMPARE(stacking(all), stacked);
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
 
     const QPoint box = minimizeBox(&windows->Form1);
     // A window over the minimize box (the comparison window, wider than the
@@ -216,10 +216,10 @@ private slots:
     QVERIFY(xdotool({"mousemove", QString::number(box.x()), QString::number(box.y()), "sleep", "0.1",
                      "mousedown", "1", "sleep", "0.1", "mouseup", "1"}));
     QTRY_VERIFY2(windows->Form1.isMinimized(), "the click missed the minimize box");
-    QTRY_COMPARE(stacking(all), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), QStringList(), windowManagerTimeout);
     restore.replaceInStrings(QStringLiteral("WINDOW"), QString::number(idOf(&windows->Form1)));
     QVERIFY(xdotool(restore));
-    QTRY_COMPARE(stacking(all), stacked);
+    QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
     QTRY_COMPARE(activeWindowName(), stacked.last());
   }
 };
