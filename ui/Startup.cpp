@@ -44,6 +44,11 @@ ProgramWindows::ProgramWindows(int pixelsPerInch, RegionalDecimalSeparator::Sour
     }
     const bool first = !std::exchange(comparePlaced_, true);
     const auto place = [this, first, &window] {
+      // A window minimized or closed meanwhile is left where it is: placed
+      // while minimized, it comes back under openbox.
+      if (!window.isVisible() || window.isMinimized()) {
+        return;
+      }
       if (first) {
         placeBeside(&window, &Form1);
       } else {

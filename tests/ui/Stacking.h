@@ -63,6 +63,8 @@ protected:
 
     windows->Form1.showMinimized();
     QTRY_COMPARE_WITH_TIMEOUT(stacking(all), QStringList(), windowManagerTimeout);
+    // A user restores long after the system has minimized every window.
+    waitForWindowSystem();
     windows->Form1.showNormal();
     QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
     // The one on top is the active one.
@@ -79,8 +81,16 @@ protected:
       QWidget *window = name == u"Form1" ? &windows->Form1 : openSmallWindow(name);
       showWindow(window);
       QVERIFY(QTest::qWaitForWindowActive(window));
+      // A window is active before the system has dealt with all that showing
+      // it asked; an activation still on its way would land after the next
+      // window's.
+      waitForWindowSystem();
     }
   }
+
+  // Returns once the window system has dealt with every request made so far,
+  // where a test can tell.
+  virtual void waitForWindowSystem() const {}
 
   static QString activeWindowName() {
     const QWidget *active = QApplication::activeWindow();

@@ -13,48 +13,24 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <utility>
 
 #include "tests/ui/Stacking.h"
 #include "tests/ui/TestMain.h"
+#include "ui/platform/XcbProperties.h"
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(void *p) const { std::free(p); }
-};
 
 xcb_connection_t *connection() {
   auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(const char *name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
-  const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
-      xcb_intern_atom_reply(connection(), cookie, nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+xcb_atom_t atom(const char *name) { return xcbAtom(connection(), name); }
 
 // The 32-bit values of property `name` of `window`.
 QList<quint32> windowProperty(xcb_window_t window, const char *name, xcb_atom_t type) {
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection(), 0, window, atom(name), type, 0, 1024);
-  const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(
-      xcb_get_property_reply(connection(), cookie, nullptr));
-  QList<quint32> values;
-  if (reply && reply->format == 32) {
-    const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-      values.append(data[i]);
-    }
-  }
-  return values;
+  return xcbProperty32(connection(), window, atom(name), type);
 }
 
 xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
@@ -87,6 +63,31 @@ QStringList stacking(const QList<QWidget *> &windows) {
   return names;
 }
 
+// The window manager answers requests in turn: once it has answered one more,
+// the frame size of a window it does not manage, it has dealt with every
+// request made before it.
+bool windowManagerCaughtUp() {
+  xcb_connection_t *c = connection();
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, rootWindow(), 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = probe;
+  request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(c, 0, rootWindow(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char *>(&request));
+  xcb_flush(c);
+  const bool answered = QTest::qWaitFor(
+      [probe] { return !windowProperty(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).isEmpty(); },
+      windowManagerTimeout);
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  return answered;
+}
+
 // Real input through the X server, as a user gives it: the window manager
 // sees it as it sees a mouse or a keyboard.
 bool xdotool(const QStringList &arguments) {
@@ -105,6 +106,11 @@ QPoint minimizeBox(const QWidget *window) {
 
 class TaskbarTest : public StackingFixture {
   Q_OBJECT
+
+protected:
+  void waitForWindowSystem() const override {
+    QVERIFY2(windowManagerCaughtUp(), "openbox did not answer a request for a frame's size");
+  }
 
 private slots:
   void initTestCase() {
@@ -181,9 +187,10 @@ private slots:
     QTest::addColumn<QStringList>("stacked");
     QTest::addColumn<QStringList>("restore");
     const QStringList taskbar{"windowactivate", "WINDOW"};
-    // Alt held until openbox has taken the keyboard for its switcher, which
-    // switches when Alt is let go.
-    const QStringList altTab{"keydown", "alt", "key", "Tab", "sleep", "0.3", "keyup", "alt"};
+    // openbox's switcher switches when Alt is let go. Alt is let go before
+    // Tab: while Tab is down the key's grab sends every key to openbox, however
+    // late openbox gets to the press.
+    const QStringList altTab{"keydown", "alt", "keydown", "Tab", "keyup", "alt", "keyup", "Tab"};
     for (const auto &[how, restore] : {std::pair{"taskbar", taskbar}, std::pair{"Alt+Tab", altTab}}) {
       for (const StackingCase &row : stackingCases) {
         QTest::addRow("%s, restored by %s", row.tag, how) << row.opened << row.stacked << restore;
@@ -217,6 +224,7 @@ private slots:
                      "mousedown", "1", "sleep", "0.1", "mouseup", "1"}));
     QTRY_VERIFY2(windows->Form1.isMinimized(), "the click missed the minimize box");
     QTRY_COMPARE_WITH_TIMEOUT(stacking(all), QStringList(), windowManagerTimeout);
+    waitForWindowSystem();
     restore.replaceInStrings(QStringLiteral("WINDOW"), QString::number(idOf(&windows->Form1)));
     QVERIFY(xdotool(restore));
     QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);

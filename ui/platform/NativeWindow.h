@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -41,6 +42,10 @@ void useProgramIconForTaskbar(QWidget *mainWindow);
 // before the window is restored.
 void hideWhileMinimized(QWidget *window);
 void showAgainOnRestore(QWidget *window);
+
+// The windows among `windows` that the system shows, neither hidden nor
+// minimized, from the bottom up; nothing where the system does not tell.
+std::optional<QList<QWidget *>> shownStacking(const QList<QWidget *> &windows);
 
 // The show command the launcher passed (Windows' SW_* value), if any.
 std::optional<int> launchShowCommand();

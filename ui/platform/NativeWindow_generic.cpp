@@ -4,3 +4,5 @@
 #include "ui/platform/NativeWindow.h"
 
 void leaveTaskbarToMainWindow(QWidget *) {}
+
+std::optional<QList<QWidget *>> shownStacking(const QList<QWidget *> &) { return std::nullopt; }

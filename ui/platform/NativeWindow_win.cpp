@@ -115,6 +115,9 @@ void showAgainOnRestore(QWidget *window) {
   }
 }
 
+// Not read on Windows: the window group raises its windows every time.
+std::optional<QList<QWidget *>> shownStacking(const QList<QWidget *> &) { return std::nullopt; }
+
 std::optional<int> launchShowCommand() {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ui/platform/NativeWindow.h"
@@ -208,10 +210,24 @@ QList<QPointer<QWidget>> WindowGroup::restack(QList<QPointer<QWidget>> order) {
   if (!order.contains(main_)) {
     order.prepend(main_);
   }
-  // The restore has put the main window on top. Raised again while the
-  // window system is still restoring it, wine under a window manager moves
-  // it far off its place, so it is raised only when windows go below it.
-  for (qsizetype i = order.first() == main_ ? 1 : 0; i < order.size(); ++i) {
+  // Each raise shows for a moment as that window on top, so the first windows
+  // of the order, where the system already shows them in it, are left as they
+  // are; the rest are raised in turn. The restore has put the main window on
+  // top. Raised again while the window system is still restoring it, wine
+  // under a window manager moves it far off its place, so it is raised only
+  // when windows go below it.
+  qsizetype inPlace = 0;
+  if (const std::optional<QList<QWidget *>> shown = shownStacking({order.cbegin(), order.cend()})) {
+    for (const QWidget *window : *shown) {
+      if (inPlace < order.size() && window == order[inPlace]) {
+        ++inPlace;
+      }
+    }
+  }
+  if (order.first() == main_) {
+    inPlace = std::max<qsizetype>(inPlace, 1);
+  }
+  for (qsizetype i = inPlace; i < order.size(); ++i) {
     order[i]->raise();
   }
   // This is the stacking now, whatever order the restore showed and
