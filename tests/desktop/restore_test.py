@@ -5,10 +5,11 @@
 In wine's own desktop (with its taskbar) and with real X input: the windows
 are opened, dragged and clicked by their title bars, the main window is
 minimized by its minimize box, and restored by the taskbar button, by the
-system menu's Restore (Alt+Space, R), by the system command Restore sent as a
-taskbar sends it and by a switch to it as Alt+Tab makes one. After each restore, Windows itself (window_list.exe)
-must show the windows that were shown at their places, in their former
-stacking, with the one that was active active again.
+Restore of the window's system menu that the taskbar button's right button
+opens, by the system command Restore sent as a taskbar sends it and by a switch
+to it as Alt+Tab makes one. After each restore, Windows itself
+(window_list.exe) must show the windows that were shown at their places, in
+their former stacking, with the one that was active active again.
 
 Usage: restore_test.py PROGRAM.exe WINDOW_LIST.exe [CASE], with DISPLAY and
 wine's environment set (wine_run.sh --display does it); CASE (a name that
@@ -80,6 +81,14 @@ class Desktop:
         windows["buttons"] = buttons
         return windows
 
+    def menu(self):
+        """The frame of the menu open, if one is: left, top, right, bottom."""
+        for line in self.listing().splitlines():
+            fields = line.split("\t")
+            if fields[0] == "menu":
+                return tuple(map(int, fields[1].split(",")))
+        return None
+
     @staticmethod
     def wait_for(condition, failure, seconds=20):
         end = time.monotonic() + seconds
@@ -102,10 +111,10 @@ def point(text):
     return int(x), int(y)
 
 
-def click(at):
+def click(at, button=1):
     xdotool("mousemove", *at)
     time.sleep(0.2)
-    xdotool("click", 1)
+    xdotool("click", button)
     time.sleep(0.8)
 
 
@@ -181,9 +190,13 @@ def restore_by_taskbar(desktop):
 
 
 def restore_by_system_menu(desktop):
-    xdotool("key", "alt+space")
-    time.sleep(0.8)
-    xdotool("key", "r")
+    # Not Alt+Space: a minimize makes the next window active, the taskbar if
+    # it was clicked last, and the keys go to it.
+    click(point(desktop.state()["buttons"][MAIN]), button=3)
+    desktop.wait_for(lambda: desktop.menu() is not None, "the taskbar button's right button opened no menu")
+    left, top, right, _ = desktop.menu()
+    # Restore is a system menu's first item, below the menu's border.
+    click(((left + right) // 2, top + 10))
 
 
 def restore_by_system_command(desktop):
@@ -212,12 +225,6 @@ def shown(state):
     return [f"{NAMES[w]} {state[w]['state']} at {state[w]['frame']}" for w in stacking_of(state)]
 
 
-# The restores a case leaves out, and why: with the main window alone, the
-# system menu that Alt+Space opens on it while it is minimized does not
-# restore it (open: the other cases restore so).
-LEFT_OUT = {"main window alone": {"the system menu"}}
-
-
 def run_case(desktop, name, steps, stacking):
     desktop.start()
     try:
@@ -228,8 +235,6 @@ def run_case(desktop, name, steps, stacking):
             expected = [NAMES[w] for w in stacking]
             raise AssertionError(f"the steps left {shown(before)}, not {expected} with the first active")
         for restore_name, restore in RESTORES:
-            if restore_name in LEFT_OUT.get(name, ()):
-                continue
             click(point(desktop.state()[MAIN]["minimize"]))
             desktop.wait_for(lambda: set(desktop.state()) == {MAIN, "buttons"} and
                              desktop.state()[MAIN]["state"] in ("active", "minimized"),

@@ -6,8 +6,10 @@
 //
 //   window  TITLE  STATE  LEFT,TOP,RIGHT,BOTTOM  CAPTION_X,CAPTION_Y  MINIMIZE_X,MINIMIZE_Y
 //   button  TEXT   X,Y
+//   menu    LEFT,TOP,RIGHT,BOTTOM
 //
-// STATE is "minimized", "active" (the foreground window) or "normal". The
+// STATE is "minimized", "active" (the foreground window) or "normal".
+//
 // Usage: window_list [DESKTOP [restore|switch TITLE]]. With DESKTOP, that
 // desktop is listed rather than the program's own (wine's `explorer
 // /desktop=NAME` makes one). With "restore TITLE", the window of that title is
@@ -19,8 +21,10 @@
 // point the middle of the minimize box, both found by asking the window what
 // lies under each point of its title bar (WM_NCHITTEST), as the mouse does;
 // "-" where the window has none. A button line is one of the taskbar's
-// buttons, named by the title of the window it stands for, and its middle.
-// Untitled windows are left out.
+// buttons, named by the title of the window it stands for, and its middle. A
+// menu line is a menu that is open, by its frame: its items are another
+// program's, which wine does not show to this one. Other untitled windows are
+// left out.
 
 #include <windows.h>
 
@@ -133,8 +137,19 @@ int main(int argc, char *argv[]) {
   std::vector<std::string> lines;
   const HWND foreground = GetForegroundWindow();
   for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(window)) {
+      continue;
+    }
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (lstrcmpW(className, L"#32768") == 0) {
+      RECT frame{};
+      GetWindowRect(window, &frame);
+      lines.push_back("menu\t" + point(frame.left, frame.top) + "," + point(frame.right, frame.bottom));
+      continue;
+    }
     const std::wstring title = titleOf(window);
-    if (!IsWindowVisible(window) || title.empty()) {
+    if (title.empty()) {
       continue;
     }
     RECT frame{};
