@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The Windows program under a window manager (openbox), as a taskbar, a
-pager or the window switcher drives it: minimized with WM_CHANGE_STATE and
-restored with _NET_ACTIVE_WINDOW or by Alt+Tab (openbox's own switcher), the
-windows that were shown come back at their places (Windows' own frames, from
-window_list.exe), in their former stacking. With none, one or both of the
+"""The Windows program under a window manager (openbox), as a user, a taskbar,
+a pager or the window switcher drives it: minimized with WM_CHANGE_STATE or by
+a click on openbox's minimize box, and restored with _NET_ACTIVE_WINDOW or by
+Alt+Tab (openbox's own switcher), the windows that were shown come back at
+their places (Windows' own frames, from window_list.exe), in their former
+stacking. With none, one or both of the
 small windows shown, and with the main window under or between them.
 
 Usage: openbox_restore_test.py PROGRAM.exe WINDOW_LIST.exe [CASE], on a
@@ -135,12 +136,38 @@ def restore_by_taskbar(main):
 
 
 def restore_by_alt_tab(_):
-    # Alt held until openbox has taken the keyboard for its switcher, which
-    # switches when Alt is let go.
-    xdotool("keydown", "alt", "key", "Tab", "sleep", "0.3", "keyup", "alt")
+    # openbox's switcher switches when Alt is let go. Alt is let go before Tab:
+    # while Tab is down the key's grab sends every key to openbox, however late
+    # openbox gets to the press.
+    xdotool("keydown", "alt", "keydown", "Tab", "keyup", "alt", "keyup", "Tab")
 
 
-RESTORES = [("_NET_ACTIVE_WINDOW", restore_by_taskbar), ("Alt+Tab", restore_by_alt_tab)]
+def minimize_by_message(main):
+    xdotool("windowminimize", "--sync", main)
+
+
+def minimize_by_box(main):
+    # The middle of openbox's minimize box on the frame's title bar: with
+    # Debian's default theme and title layout (the buttons minimize, maximize
+    # and close at the right, 16 pixels apart).
+    _, right, top, _ = map(int, xprop("-id", main, "_NET_FRAME_EXTENTS").partition(" = ")[2].split(", "))
+    info = {}
+    for line in subprocess.run(["xwininfo", "-id", main], capture_output=True, text=True,
+                               check=True).stdout.splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    x = int(info["Absolute upper-left X"]) + int(info["Width"]) + right - 1 - 42
+    y = int(info["Absolute upper-left Y"]) - top + top // 2
+    xdotool("mousemove", x, y, "sleep", "0.1", "mousedown", "1", "sleep", "0.1", "mouseup", "1")
+
+
+# How the main window is minimized, and how it is restored.
+CYCLES = [
+    ("WM_CHANGE_STATE", minimize_by_message, "_NET_ACTIVE_WINDOW", restore_by_taskbar),
+    ("WM_CHANGE_STATE", minimize_by_message, "Alt+Tab", restore_by_alt_tab),
+    ("its minimize box", minimize_by_box, "_NET_ACTIVE_WINDOW", restore_by_taskbar),
+    ("its minimize box", minimize_by_box, "Alt+Tab", restore_by_alt_tab),
+]
 
 
 def run_case(session, steps, stacking):
@@ -160,13 +187,14 @@ def run_case(session, steps, stacking):
         before = session.listing()
         if [title for title, _ in before] != stacking:
             return f"the steps left {before}, not {stacking}"
-        for name, restore in RESTORES:
-            xdotool("windowminimize", "--sync", main)
+        for minimized_by, minimize, restored_by, restore in CYCLES:
+            minimize(main)
             if not wait_for(lambda: session.listing() == []):
-                return f"after the minimize, still shown: {session.listing()}"
+                return f"after the minimize by {minimized_by}, still shown: {session.listing()}"
             restore(main)
             if not wait_for(lambda: session.listing() == before, 15):
-                return f"restored by {name}: {session.listing()}, not {before}"
+                return (f"minimized by {minimized_by}, restored by {restored_by}: {session.listing()}, "
+                        f"not {before}")
         return None
     finally:
         program.kill()
