@@ -10,10 +10,9 @@ def slug(name):
     return name.replace(" ", "-")
 
 
-def chosen_cases(cases, usage, open_cases=()):
+def chosen_cases(cases, usage):
     """The cases named by sys.argv, each a tuple whose first item is its name;
-    exits after --cases, and with 2 on a wrong command line. An open case (a
-    fault not mended yet) runs only when named."""
+    exits after --cases, and with 2 on a wrong command line."""
     if sys.argv[1:] == ["--cases"]:
         print("\n".join(slug(case[0]) for case in cases))
         sys.exit(0)
@@ -22,7 +21,7 @@ def chosen_cases(cases, usage, open_cases=()):
         sys.exit(2)
     if len(sys.argv) == 3:
         return list(cases)
-    picked = [case for case in [*cases, *open_cases] if slug(case[0]) == sys.argv[3]]
+    picked = [case for case in cases if slug(case[0]) == sys.argv[3]]
     if not picked:
         print(f"no case {sys.argv[3]!r}; --cases names them", file=sys.stderr)
         sys.exit(2)

@@ -122,11 +122,6 @@ CASES = [
     ("input error window over the main window", [open_er], [ER, MAIN]),
     ("about window over the main window", [open_about], [ABOUT, MAIN]),
     ("both small windows over the main window", [open_er, open_about, activate_er], [ER, ABOUT, MAIN]),
-]
-# Open: with the main window between the small windows, it is raised over the
-# input error window while wine is restoring it, and openbox's wine moves it
-# far off its place. Run by its name; --cases leaves it out.
-OPEN_CASES = [
     ("main window between the small windows", [open_er, open_about], [ABOUT, MAIN, ER]),
 ]
 
@@ -203,7 +198,7 @@ def run_case(session, steps, stacking):
 
 
 def main():
-    cases = chosen_cases(CASES, __doc__.strip().split("\n\n")[-1], OPEN_CASES)
+    cases = chosen_cases(CASES, __doc__.strip().split("\n\n")[-1])
     session = Session(sys.argv[1], sys.argv[2])
     failures = 0
     for name, steps, stacking in cases:

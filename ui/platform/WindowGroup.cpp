@@ -56,6 +56,10 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
     } else {
       framePress_.reset();
     }
+    if (mainFocused && !restackOnActivation_.isEmpty()) {
+      finishRestore(std::exchange(restackOnActivation_, {}), restores_);
+      return;
+    }
     // A window manager that maps a restored window only after the restack has
     // run focuses and raises it over the others: the restored stacking once
     // more.
@@ -146,6 +150,7 @@ void WindowGroup::mainWindowStateChanged() {
   }
   mainMinimized_ = minimized;
   stackingJustRestored_.clear();
+  restackOnActivation_.clear();
   if (minimized) {
     const QList<QPointer<QWidget>> stacking =
         minimizedByTheActivatingPress() ? framePress_->stackingBefore : raiseOrder_;
@@ -178,28 +183,55 @@ void WindowGroup::mainWindowStateChanged() {
   QMetaObject::invokeMethod(
       this,
       [this, order = std::exchange(stackingBeforeMinimize_, {})]() mutable {
-        const QList<QPointer<QWidget>> restored = restack(std::move(order));
-        if (restored.size() < 2) {
+        const int restore = ++restores_;
+        // Raised while wine under a window manager is still restoring it, the
+        // main window moves far off its place. So where windows go below it,
+        // the restack waits for the system to activate it, which ends its
+        // restore, or at most a moment.
+        if (raisesMainWindow(order) && main_ && QGuiApplication::focusWindow() != main_->windowHandle()) {
+          restackOnActivation_ = std::move(order);
+          QTimer::singleShot(300, this, [this, restore] {
+            if (restore == restores_ && !restackOnActivation_.isEmpty()) {
+              finishRestore(std::exchange(restackOnActivation_, {}), restore);
+            }
+          });
           return;
         }
-        // A window manager that maps a restored window late puts it on top,
-        // focused or not (openbox, under load): a moment later the restored
-        // stacking once more, unless an activation has brought it back
-        // already. A second later an activation is the user's own.
-        stackingJustRestored_ = restored;
-        const int restore = ++restores_;
-        QTimer::singleShot(300, this, [this, restore] {
-          if (restore == restores_ && !stackingJustRestored_.isEmpty()) {
-            restack(stackingJustRestored_);
-          }
-        });
-        QTimer::singleShot(1000, this, [this, restore] {
-          if (restore == restores_) {
-            stackingJustRestored_.clear();
-          }
-        });
+        finishRestore(std::move(order), restore);
       },
       Qt::QueuedConnection);
+}
+
+void WindowGroup::finishRestore(QList<QPointer<QWidget>> order, int restore) {
+  const QList<QPointer<QWidget>> restored = restack(std::move(order));
+  if (restored.size() < 2) {
+    return;
+  }
+  // A window manager that maps a restored window late puts it on top,
+  // focused or not (openbox, under load): a moment later the restored
+  // stacking once more, unless an activation has brought it back already. A
+  // second later an activation is the user's own.
+  stackingJustRestored_ = restored;
+  QTimer::singleShot(300, this, [this, restore] {
+    if (restore == restores_ && !stackingJustRestored_.isEmpty()) {
+      restack(stackingJustRestored_);
+    }
+  });
+  QTimer::singleShot(1000, this, [this, restore] {
+    if (restore == restores_) {
+      stackingJustRestored_.clear();
+    }
+  });
+}
+
+// Whether a restack to `order` puts a shown window under the main window.
+bool WindowGroup::raisesMainWindow(const QList<QPointer<QWidget>> &order) const {
+  for (const QPointer<QWidget> &window : order) {
+    if (window && window->isVisible()) {
+      return window != main_;
+    }
+  }
+  return false;
 }
 
 QList<QPointer<QWidget>> WindowGroup::restack(QList<QPointer<QWidget>> order) {

@@ -54,6 +54,8 @@ private:
   void mainWindowActivated();
   bool minimizedByTheActivatingPress() const;
   QList<QPointer<QWidget>> restack(QList<QPointer<QWidget>> order);
+  void finishRestore(QList<QPointer<QWidget>> order, int restore);
+  bool raisesMainWindow(const QList<QPointer<QWidget>> &order) const;
 
   QPointer<QWidget> main_;
   QList<QPointer<QWidget>> secondaries_;
@@ -65,6 +67,8 @@ private:
   // The stacking a restore brought back, for the short while in which the
   // window system may still map or activate a restored window on its own.
   QList<QPointer<QWidget>> stackingJustRestored_;
+  // The stacking a restore is to bring back once the main window is active.
+  QList<QPointer<QWidget>> restackOnActivation_;
   // The last activation of the main window, while it may yet turn out to be
   // the press of a click on its minimize box: the stacking before it, and
   // where the pointer was on the window's frame.
