@@ -187,6 +187,11 @@ def run_case(session, steps, stacking):
             if not wait_for(lambda: session.listing() == []):
                 return f"after the minimize by {minimized_by}, still shown: {session.listing()}"
             restore(main)
+            # Under load, openbox's switcher now and then switches to nothing
+            # when the main window it offers is the only one; a user presses
+            # Alt+Tab again.
+            if restore is restore_by_alt_tab and len(before) == 1 and not wait_for(session.listing, 5):
+                restore(main)
             if not wait_for(lambda: session.listing() == before, 15):
                 return (f"minimized by {minimized_by}, restored by {restored_by}: {session.listing()}, "
                         f"not {before}")

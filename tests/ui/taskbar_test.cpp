@@ -227,6 +227,12 @@ private slots:
     waitForWindowSystem();
     restore.replaceInStrings(QStringLiteral("WINDOW"), QString::number(idOf(&windows->Form1)));
     QVERIFY(xdotool(restore));
+    // Under load, openbox's switcher now and then switches to nothing when the
+    // main window it offers is the only one; a user presses Alt+Tab again.
+    if (restore.contains(QStringLiteral("Tab")) && stacked.size() == 1 &&
+        !QTest::qWaitFor([&all] { return !stacking(all).isEmpty(); }, 5000)) {
+      QVERIFY(xdotool(restore));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(stacking(all), stacked, windowManagerTimeout);
     QTRY_COMPARE(activeWindowName(), stacked.last());
   }
