@@ -5,8 +5,8 @@ a pager or the window switcher drives it: minimized with WM_CHANGE_STATE or by
 a click on openbox's minimize box, and restored with _NET_ACTIVE_WINDOW or by
 Alt+Tab (openbox's own switcher), the windows that were shown come back at
 their places (Windows' own frames, from window_list.exe), in their former
-stacking. With none, one or both of the
-small windows shown, and with the main window under or between them.
+stacking. With none, one or both of the small windows shown, and with the
+main window under or between them.
 
 Usage: openbox_restore_test.py PROGRAM.exe WINDOW_LIST.exe [CASE], on a
 display with openbox and with wine's environment set (wine_run.sh --display

@@ -51,14 +51,15 @@ WindowGroup::WindowGroup(QWidget *mainWindow, QObject *parent) : QObject(parent)
       return;
     }
     const bool mainFocused = main_ && main_->windowHandle() == focus;
-    if (mainFocused) {
-      mainWindowActivated();
-    } else {
+    if (!mainFocused) {
       framePress_.reset();
-    }
-    if (mainFocused && !restackOnActivation_.isEmpty()) {
-      finishRestore(std::exchange(restackOnActivation_, {}), restores_);
-      return;
+    } else {
+      mainWindowActivated();
+      if (!restackOnActivation_.isEmpty()) {
+        // The restore the restack waited for has ended.
+        finishRestore(std::exchange(restackOnActivation_, {}), restores_);
+        return;
+      }
     }
     // A window manager that maps a restored window only after the restack has
     // run focuses and raises it over the others: the restored stacking once
